@@ -1,0 +1,491 @@
+// The driver's commands. Each command is checked completely before it changes
+// anything, so a refused command leaves the game as it was.
+//
+//   [setup]     the world a session runs in, and restart
+//   [parsing]   words, numbers and answers
+//   [commands]  one function per command, and the table that names them
+#include "app/driver/session.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "core/scenes/scenes.h"
+#include "core/state/base64.h"
+#include "engine/buffered_log.h"
+#include "engine/engine.h"
+#include "engine/folder_files.h"
+#include "engine/manual_clock.h"
+#include "engine/memory_store.h"
+#include "platform/reflect.h"
+#ifdef DEEPORE_HAVE_SQLITE
+#include "engine/sqlite_store.h"
+#endif
+
+namespace deepore::drive {
+
+using Json = nlohmann::ordered_json;
+
+// ------------------------------------------------------------ [setup]
+
+struct Session::State {
+  Options options;
+  std::unique_ptr<KeyValueStore> store;
+  ManualClock clock;
+  BufferedLog log;
+  FolderFiles files{""};
+  EngineSettings settings;
+  std::unique_ptr<Engine> engine;
+  std::string startError;
+  bool allOk = true;
+
+  explicit State(Options o) : options(std::move(o)), files(options.dataDir) {
+    LocalDateTime start;
+    if (!parseDateTime(options.now, start))
+      startError = "--now \"" + options.now + "\" is not a date and time; expected \"MM/DD/YYYY HH:MM:SS\"";
+    else
+      clock.set(start);
+    if (options.storePath.empty()) {
+      store = std::make_unique<MemoryStore>();
+    } else {
+#ifdef DEEPORE_HAVE_SQLITE
+      auto file = std::make_unique<SqliteStore>(options.storePath, &log);
+      if (!file->ok()) startError = file->error();
+      store = std::move(file);
+#else
+      startError = "this build has no file store; use the memory store";
+      store = std::make_unique<MemoryStore>();
+#endif
+    }
+    readSettings();
+    restart();
+  }
+
+  void readSettings() {
+    auto text = files.read("settings.json");
+    if (!text) return;
+    Json json = Json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+      log.write("settings.json is not a JSON object; the built-in settings are used");
+      return;
+    }
+    if (json.contains("engine") && json["engine"].is_object()) {
+      const Json& engine = json["engine"];
+      if (engine.contains("physicsStep") && engine["physicsStep"].is_number() &&
+          engine["physicsStep"].get<double>() > 0)
+        settings.physicsStep = engine["physicsStep"].get<double>();
+    }
+  }
+
+  // Everything in memory goes, as when the process is killed; store and clocks stay.
+  void restart() {
+    engine.reset();
+    EngineServices services{store.get(), &clock, &log, &files, options.seed};
+    engine = std::make_unique<Engine>(gameScenes(), services, settings);
+  }
+};
+
+Session::Session(Options options) : state_(std::make_unique<State>(std::move(options))) {}
+Session::~Session() = default;
+bool Session::allOk() const { return state_->allOk; }
+const std::string& Session::startError() const { return state_->startError; }
+
+// ------------------------------------------------------------ [parsing]
+
+namespace {
+
+struct Result {
+  bool ok = true;
+  Json value;
+  std::string error;
+};
+
+Result okay(Json value = nullptr) { return {true, std::move(value), {}}; }
+Result refuse(std::string error) { return {false, nullptr, std::move(error)}; }
+
+std::string_view trim(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n'))
+    t.remove_suffix(1);
+  return t;
+}
+
+// Splits off the first word; `rest` keeps the remainder as written.
+std::string_view firstWord(std::string_view& rest) {
+  rest = trim(rest);
+  std::size_t end = rest.find_first_of(" \t");
+  std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view() : trim(rest.substr(end));
+  return word;
+}
+
+std::vector<std::string_view> words(std::string_view rest) {
+  std::vector<std::string_view> out;
+  while (!(rest = trim(rest)).empty()) out.push_back(firstWord(rest));
+  return out;
+}
+
+bool positiveSeconds(std::string_view text, double& out) {
+  return reflect::parseNumber(text, out) && out > 0 && std::isfinite(out);
+}
+
+reflect::OpArg parseArg(std::string_view text) {
+  text = trim(text);
+  if (text.empty()) return std::monostate{};
+  long long n = 0;
+  if (reflect::parseInteger(text, INT32_MIN, INT32_MAX, n)) return static_cast<int32_t>(n);
+  return reflect::parseText(text);
+}
+
+Json storeValue(const StoreEntry& e) {
+  if (const int32_t* i = std::get_if<int32_t>(&e.value)) return *i;
+  return std::get<std::string>(e.value);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ [commands]
+
+namespace {
+
+Result needRunning(Session::State& s, const char* command) {
+  if (s.engine->quitted())
+    return refuse(std::string(command) + ": the app has quit; send restart to start it again");
+  if (s.engine->suspended()) return refuse(std::string(command) + ": the app is suspended; send resume first");
+  return okay();
+}
+
+Result runFrames(Session::State& s, long long count, double dt, const char* command) {
+  if (Result r = needRunning(s, command); !r.ok) return r;
+  for (long long i = 0; i < count; ++i) {
+    // A hook may suspend nothing by itself, but a scene can quit the app.
+    if (!s.engine->frame(dt)) break;
+    s.clock.advance(dt);
+  }
+  return okay(s.engine->frameTime());
+}
+
+Result cmdFrame(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  double dt = 1.0 / 60;
+  if (args.size() > 1 || (args.size() == 1 && !positiveSeconds(args[0], dt)))
+    return refuse("frame takes one optional frame time in seconds above 0, e.g. frame 0.016");
+  return runFrames(s, 1, dt, "frame");
+}
+
+Result cmdFrames(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  long long n = 0;
+  double dt = 1.0 / 60;
+  if (args.empty() || args.size() > 2 || !reflect::parseInteger(args[0], 0, 1LL << 40, n) ||
+      (args.size() == 2 && !positiveSeconds(args[1], dt)))
+    return refuse("frames takes a count and an optional frame time, e.g. frames 60 0.016");
+  return runFrames(s, n, dt, "frames");
+}
+
+Result cmdRun(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  double seconds = 0, dt = 1.0 / 60;
+  if (args.empty() || args.size() > 2 || !reflect::parseNumber(args[0], seconds) || seconds < 0 ||
+      (args.size() == 2 && !positiveSeconds(args[1], dt)))
+    return refuse("run takes seconds of frame time and an optional frame time, e.g. run 10 0.016");
+  const long long count = static_cast<long long>(std::ceil(seconds / dt - 1e-9));
+  return runFrames(s, count, dt, "run");
+}
+
+Result cmdScene(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  if (args.size() != 1) return refuse("scene takes a scene name, e.g. scene mining");
+  if (Result r = needRunning(s, "scene"); !r.ok) return r;
+  std::string error;
+  if (!s.engine->load(std::string(args[0]), &error)) return refuse(error);
+  return okay(s.engine->sceneName());
+}
+
+Result cmdPhysicsMode(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  if (args.size() != 1 || (args[0] != "auto" && args[0] != "manual"))
+    return refuse("physics-mode takes auto or manual");
+  s.engine->setManualPhysics(args[0] == "manual");
+  return okay(std::string(args[0]));
+}
+
+Result cmdPhysics(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("physics takes no argument");
+  if (Result r = needRunning(s, "physics"); !r.ok) return r;
+  if (!s.engine->manualPhysics())
+    return refuse("physics: physics steps come from the frames in auto mode; send physics-mode manual first");
+  s.engine->physicsStep();
+  s.store->commit();
+  return okay(static_cast<double>(s.engine->physicsCount()));
+}
+
+Result cmdTap(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  if (args.size() > 1) return refuse("tap takes at most one object name");
+  if (Result r = needRunning(s, "tap"); !r.ok) return r;
+  std::string error;
+  if (!s.engine->queueTap(args.empty() ? "" : std::string(args[0]), &error)) return refuse(error);
+  return okay();
+}
+
+Result cmdPress(Session::State& s, std::string_view rest) {
+  std::string_view target = firstWord(rest);
+  const std::size_t dot = target.find('.');
+  if (target.empty() || dot == std::string_view::npos || dot == 0 || dot + 1 == target.size())
+    return refuse("press takes Component.Operation and an optional argument, e.g. press ShopHelper.Buy 3");
+  if (Result r = needRunning(s, "press"); !r.ok) return r;
+  std::string error;
+  if (!s.engine->queuePress(std::string(target.substr(0, dot)), std::string(target.substr(dot + 1)),
+                            parseArg(rest), &error))
+    return refuse(error);
+  return okay();
+}
+
+Result cmdSuspend(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("suspend takes no argument");
+  if (Result r = needRunning(s, "suspend"); !r.ok) return r;
+  s.engine->pause(true);
+  return okay();
+}
+
+Result cmdResume(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("resume takes no argument");
+  if (s.engine->quitted()) return refuse("resume: the app has quit; send restart to start it again");
+  if (!s.engine->suspended()) return refuse("resume: the app is not suspended; send suspend first");
+  s.engine->pause(false);
+  return okay();
+}
+
+Result cmdQuit(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("quit takes no argument");
+  if (s.engine->quitted()) return refuse("quit: the app has already quit; send restart to start it again");
+  s.engine->quit();
+  return okay();
+}
+
+Result cmdRestart(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("restart takes no argument");
+  s.restart();
+  return okay();
+}
+
+Result cmdClock(Session::State& s, std::string_view rest) {
+  rest = trim(rest);
+  const char* usage = "clock takes +SECONDS, -SECONDS or \"MM/DD/YYYY HH:MM:SS\"";
+  if (rest.empty()) return okay(formatDateTime(s.clock.now()));
+  if (rest.front() == '+' || rest.front() == '-') {
+    double seconds = 0;
+    if (!reflect::parseNumber(rest, seconds)) return refuse(usage);
+    s.clock.advance(seconds);
+  } else {
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    LocalDateTime t;
+    if (!parseDateTime(rest, t)) return refuse(usage);
+    s.clock.set(t);
+  }
+  return okay(formatDateTime(s.clock.now()));
+}
+
+Result cmdRng(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  if (args.size() < 2) return refuse("rng takes a component and one or more values, e.g. rng RandomObject 790 941");
+  const std::string name(args[0]);
+  if (!s.engine->find(name)) return refuse("rng: no component named " + name + " in the scene");
+  std::vector<int32_t> values;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    long long v = 0;
+    if (!reflect::parseInteger(args[i], INT32_MIN, INT32_MAX, v))
+      return refuse("rng: " + std::string(args[i]) + " is not a whole number");
+    values.push_back(static_cast<int32_t>(v));
+  }
+  SeededRandom& random = s.engine->randomSource().of(name);
+  for (int32_t v : values) random.force(v);
+  return okay(static_cast<double>(random.forcedLeft()));
+}
+
+// Resolves "Component.path" and reads or writes what it ends on.
+Result access(Session::State& s, std::string_view path, reflect::Access& how) {
+  std::vector<reflect::Segment> segments;
+  std::string error;
+  if (!reflect::parsePath(path, segments, error)) return refuse(error);
+  if (segments.front().name.empty()) return refuse("a path starts with a component name, e.g. Stone.Hp");
+  const SceneComponent* e = s.engine->entry(segments.front().name);
+  if (!e) {
+    std::string names;
+    for (const auto* c : s.engine->allComponents()) names += (names.empty() ? "" : ", ") + c->name;
+    return refuse("no component named " + segments.front().name + " is loaded" +
+                  (names.empty() ? "; load a scene first" : "; the components are " + names));
+  }
+  if (!e->reflection->access(*e->component, std::span(segments).subspan(1), segments.front().name, how))
+    return refuse(how.error);
+  return okay(how.result);
+}
+
+Result cmdGet(Session::State& s, std::string_view rest) {
+  rest = trim(rest);
+  if (rest.empty() || rest.find_first_of(" \t") != std::string_view::npos)
+    return refuse("get takes one path, e.g. get Resource.Stone[0]");
+  reflect::Access how;
+  return access(s, rest, how);
+}
+
+Result cmdSet(Session::State& s, std::string_view rest) {
+  std::string_view path = firstWord(rest);
+  if (path.empty() || rest.empty()) return refuse("set takes a path and a value, e.g. set Stone.Hp 50");
+  reflect::Access how;
+  how.mode = reflect::Access::Mode::Set;
+  how.text = rest;
+  Result r = access(s, path, how);
+  if (!r.ok) return r;
+  reflect::Access read;
+  return access(s, path, read);
+}
+
+std::string decodedName(const std::string& raw) {
+  auto plain = Base64::Decode(raw);
+  return plain ? *plain : "(undecodable) " + raw;
+}
+
+Json storeJson(Session::State& s, bool decoded) {
+  Json out = Json::object();
+  for (const auto& e : s.store->entries()) out[decoded ? decodedName(e.key) : e.key] = storeValue(e);
+  return out;
+}
+
+Json handlesJson(UiRegistry& registry, Json& out) {
+  for (auto& state : registry.states()) out[state.name] = reflect::handleJson(&state, state.kind);
+  return out;
+}
+
+Result cmdDump(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("dump takes no argument");
+  Json out = Json::object();
+  out["scene"] = s.engine->hasScene() ? Json(s.engine->sceneName()) : Json(nullptr);
+  out["components"] = Json::object();
+  for (const auto* c : s.engine->allComponents()) out["components"][c->name] = c->reflection->dump(*c->component);
+  out["handles"] = Json::object();
+  handlesJson(s.engine->processUi(), out["handles"]);
+  handlesJson(s.engine->ui(), out["handles"]);
+  out["store"] = storeJson(s, true);
+  return okay(std::move(out));
+}
+
+Result cmdStore(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("store takes no argument");
+  return okay(storeJson(s, true));
+}
+
+Result cmdStoreRaw(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("store-raw takes no argument");
+  return okay(storeJson(s, false));
+}
+
+Result cmdStoreSet(Session::State& s, std::string_view rest) {
+  std::string_view name = firstWord(rest);
+  std::string_view kind = firstWord(rest);
+  const char* usage = "store-set takes a key name, int or string, and a value, e.g. store-set Auto1 string AutoCaveng1";
+  if (name.empty() || (kind != "int" && kind != "string")) return refuse(usage);
+  const std::string key = Base64::Encode(name);
+  if (kind == "int") {
+    long long v = 0;
+    if (!reflect::parseInteger(rest, INT32_MIN, INT32_MAX, v))
+      return refuse("store-set: an int value is a whole number from -2147483648 to 2147483647");
+    s.store->setInt(key, static_cast<int32_t>(v));
+  } else {
+    s.store->setString(key, rest);
+  }
+  s.store->commit();
+  return okay();
+}
+
+Result cmdStoreDel(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  if (args.size() != 1) return refuse("store-del takes one key name, e.g. store-del StartMelt");
+  s.store->deleteKey(Base64::Encode(args[0]));
+  s.store->commit();
+  return okay();
+}
+
+Result cmdLog(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("log takes no argument");
+  Json lines = Json::array();
+  for (auto& line : s.log.take()) lines.push_back(std::move(line));
+  return okay(std::move(lines));
+}
+
+struct CommandInfo {
+  const char* name;
+  const char* usage;
+  Result (*run)(Session::State&, std::string_view);
+};
+
+constexpr CommandInfo kCommands[] = {
+    {"scene", "scene NAME                      load a scene (first, mining, ...)", cmdScene},
+    {"frame", "frame [DT]                      run one frame of DT seconds (default 1/60)", cmdFrame},
+    {"frames", "frames N [DT]                   run N frames", cmdFrames},
+    {"run", "run SECONDS [DT]                run frames until SECONDS of frame time passed", cmdRun},
+    {"physics-mode", "physics-mode auto|manual        physics steps from the frames, or only by `physics`",
+     cmdPhysicsMode},
+    {"physics", "physics                         run one physics step (manual mode)", cmdPhysics},
+    {"tap", "tap [NAME]                      tap the stone (or the named object) with the next frame", cmdTap},
+    {"press", "press Component.Operation [ARG] press the control bound to that operation with the next frame",
+     cmdPress},
+    {"suspend", "suspend                         the app is suspended", cmdSuspend},
+    {"resume", "resume                          the app resumes", cmdResume},
+    {"quit", "quit                            the app quits", cmdQuit},
+    {"restart", "restart                         drop everything in memory; store and clocks stay", cmdRestart},
+    {"clock", "clock +SECONDS | \"MM/DD/YYYY HH:MM:SS\"  move or set the wall clock", cmdClock},
+    {"rng", "rng Component V...              the next draws of that component's generator", cmdRng},
+    {"get", "get PATH                        read a field or UI handle, e.g. Resource.Stone[0]", cmdGet},
+    {"set", "set PATH VALUE                  write a field or a handle member", cmdSet},
+    {"dump", "dump                            every component field, UI handle and the store", cmdDump},
+    {"store", "store                           the store by key name", cmdStore},
+    {"store-raw", "store-raw                       the store by raw (encoded) key", cmdStoreRaw},
+    {"store-set", "store-set NAME int|string VALUE write a key (VALUE is the rest of the line)", cmdStoreSet},
+    {"store-del", "store-del NAME                  delete a key", cmdStoreDel},
+    {"log", "log                             platform log lines since the last log", cmdLog},
+};
+
+}  // namespace
+
+std::string Session::help() {
+  std::string text =
+      "deepore drive [--store FILE | --memory] [--seed N] [--now \"MM/DD/YYYY HH:MM:SS\"]\n"
+      "              [--device-language NAME] [--data DIR]\n"
+      "Reads one command per line from standard input and answers each with one JSON line:\n"
+      "{\"ok\":true,\"value\":V} or {\"ok\":false,\"error\":\"...\"}. Blank lines and lines starting\n"
+      "with # are skipped. Exits 0 when every command succeeded, else 1.\n\nCommands:\n";
+  for (const auto& c : kCommands) text += std::string("  ") + c.usage + "\n";
+  return text;
+}
+
+std::string Session::run(std::string_view line) {
+  line = trim(line);
+  if (line.empty() || line.front() == '#') return {};
+  Result result;
+  if (!state_->startError.empty()) {
+    result = refuse(state_->startError);
+  } else {
+    std::string_view rest = line;
+    std::string_view name = firstWord(rest);
+    const CommandInfo* command = nullptr;
+    for (const auto& c : kCommands)
+      if (name == c.name) command = &c;
+    result = command ? command->run(*state_, rest)
+                     : refuse("unknown command " + std::string(name) + "; deepore drive --help lists the commands");
+  }
+  Json answer = Json::object();
+  answer["ok"] = result.ok;
+  if (result.ok)
+    answer["value"] = std::move(result.value);
+  else
+    answer["error"] = result.error;
+  if (!result.ok) state_->allOk = false;
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace deepore::drive

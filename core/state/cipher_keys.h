@@ -1,0 +1,43 @@
+// The cipher key of every enciphered save-record field, all in one table so
+// that none is used twice. An array's elements use the array's prefix followed
+// by the element index in decimal ("bCnt" + "7"). Changing a key makes every
+// stored value of its field unreadable.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/state/ores.h"
+
+namespace deepore::cipher_keys {
+
+// "Value": per ore, the prefix of its stock slots.
+inline constexpr std::array<std::string_view, kOreCount> kOreStock = {
+    "oSt", "oIr", "oGo", "oEr", "oPo", "oBO", "oDe", "oTa", "oPu", "oMu", "oBe",
+    "oSa", "oEm", "oBi", "oAl", "oPa", "oRu", "oDi", "oJa", "oPd", "oGr", "oRD"};
+inline constexpr std::string_view kMetr = "mEtR";
+inline constexpr std::string_view kBuyCount = "bCnt";
+inline constexpr std::string_view kCosts = "cOst";
+inline constexpr std::string_view kFlag = "fLg";
+inline constexpr std::string_view kBuyText = "bTxt";
+inline constexpr std::string_view kPriceText = "pTxt";
+inline constexpr std::string_view kUpgradeText = "uTxt";
+inline constexpr std::string_view kOnFlag = "oNfL";
+inline constexpr std::string_view kPower = "pWr";
+
+// "UpdateValue"
+inline constexpr std::string_view kLvMelt = "lvMlt";
+inline constexpr std::string_view kCountMelt = "cntMlt";
+
+// "SetHeshValue"
+inline constexpr std::string_view kMoney = "mNy";
+inline constexpr std::string_view kResource = "rSrc";
+inline constexpr std::string_view kXp = "xPt";
+inline constexpr std::string_view kLvL = "lVl";
+inline constexpr std::string_view kPerk = "pRk";
+inline constexpr std::string_view kLvlUp = "lvlUp";
+inline constexpr std::string_view kBonusPick = "bPck";
+inline constexpr std::string_view kBonusForge = "bFrg";
+inline constexpr std::string_view kBonusExp = "bExp";
+
+}  // namespace deepore::cipher_keys

@@ -1,0 +1,74 @@
+#include "core/state/resource.h"
+
+#include "core/state/store_key.h"
+
+namespace deepore {
+namespace {
+
+const StoreKey& valueKey() {
+  static const StoreKey key("Value");
+  return key;
+}
+const StoreKey& updateValueKey() {
+  static const StoreKey key("UpdateValue");
+  return key;
+}
+
+}  // namespace
+
+std::span<double> Resource::stock(int ore) {
+  const std::span<double> stocks[] = {
+#define DEEPORE_ORE_SPAN(name, slots) std::span<double>(name),
+      DEEPORE_ORES(DEEPORE_ORE_SPAN)
+#undef DEEPORE_ORE_SPAN
+  };
+  if (ore < 0 || ore >= kOreCount) return {};
+  return stocks[ore];
+}
+
+// Each record loads on its own: a bad "Value" does not keep a sound
+// "UpdateValue" from loading. Both are rewritten only when every field that
+// was stored came back.
+void Resource::onCreate() {
+  const bool hadValue = store().hasKey(valueKey().encoded());
+  const bool hadUpdateValue = store().hasKey(updateValueKey().encoded());
+  const bool valueComplete = !hadValue || GetValues();
+  const bool updateValueComplete = !hadUpdateValue || GetValues2();
+  if ((hadValue || hadUpdateValue) && valueComplete && updateValueComplete) {
+    SetValues();
+    SetValues2();
+  }
+}
+
+void Resource::onPause(bool) {
+  SetValues();
+  SetValues2();
+}
+
+void Resource::onQuit() {
+  SetValues();
+  SetValues2();
+}
+
+void Resource::SetParams() {
+  SetValues();
+  SetValues2();
+}
+
+bool Resource::GetValues() {
+  const LoadResult result = loadRecord(store(), valueKey(), Sv, [this](auto& v) { bindValues(v); });
+  logIncompleteLoad(log(), name(), valueKey(), result);
+  return result.complete;
+}
+
+void Resource::SetValues() { saveRecord(store(), valueKey(), Sv, [this](auto& v) { bindValues(v); }); }
+
+bool Resource::GetValues2() {
+  const LoadResult result = loadRecord(store(), updateValueKey(), Usv, [this](auto& v) { bindUpdateValues(v); });
+  logIncompleteLoad(log(), name(), updateValueKey(), result);
+  return result.complete;
+}
+
+void Resource::SetValues2() { saveRecord(store(), updateValueKey(), Usv, [this](auto& v) { bindUpdateValues(v); }); }
+
+}  // namespace deepore

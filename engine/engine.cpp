@@ -1,0 +1,341 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+namespace deepore {
+
+Engine::Engine(SceneCatalog catalog, EngineServices services, EngineSettings settings)
+    : catalog_(std::move(catalog)),
+      services_(services),
+      settings_(settings),
+      random_(services.seed, services.log) {
+  createProcessWide();
+}
+
+Engine::~Engine() {
+  destroyScene();
+  process_.clear();
+}
+
+// ------------------------------------------------------------ scenes
+
+void Engine::adopt(std::vector<SceneComponent>& into, SceneBuilder& builder, UiRegistry& registry) {
+  const std::size_t first = into.size();
+  for (auto& item : builder.components()) {
+    item.component->attach(this, item.name);
+    into.push_back(std::move(item));
+  }
+  // A handle field named as an alias shares the state of the handle it names.
+  const auto& shared = builder.sharedHandles();
+  const reflect::HandleMaker make = [&](const std::string& name, UiKind kind) {
+    auto it = shared.find(name);
+    return registry.make(it != shared.end() ? it->second : name, kind);
+  };
+  for (std::size_t i = first; i < into.size(); ++i) into[i].reflection->bind(*into[i].component, make);
+}
+
+void Engine::createProcessWide() {
+  if (!catalog_.processWide) return;
+  SceneBuilder builder;
+  catalog_.processWide(builder);
+  adopt(process_, builder, processUi_);
+  for (auto& item : process_) item.component->onCreate();
+}
+
+void Engine::destroyScene() {
+  // No hooks: the scene's routines and delayed calls end with it.
+  std::vector<const Component*> dying;
+  for (auto& item : scene_) dying.push_back(item.component.get());
+  auto isDying = [&](const Component* c) { return std::find(dying.begin(), dying.end(), c) != dying.end(); };
+  for (auto& slot : routines_)
+    if (isDying(slot->owner)) slot->alive = false;
+  compactRoutines();
+  std::erase_if(delayed_, [&](const DelayedCall& call) { return isDying(call.target); });
+  input_.clear();
+  for (const Component* c : dying) begun_.erase(c);
+  scene_.clear();
+  controls_.clear();
+  taps_.clear();
+  ui_.clear();
+  sceneName_.clear();
+}
+
+bool Engine::load(const std::string& scene, std::string* error) {
+  auto it = catalog_.scenes.find(scene);
+  if (it == catalog_.scenes.end()) {
+    if (error) {
+      std::string names;
+      for (const auto& [name, setup] : catalog_.scenes) names += (names.empty() ? "" : ", ") + name;
+      *error = "no scene named " + scene + "; the scenes are " + names;
+    }
+    return false;
+  }
+  destroyScene();
+  pendingScene_.reset();
+  SceneBuilder builder;
+  it->second(builder);
+  adopt(scene_, builder, ui_);
+  controls_ = std::move(builder.controls());
+  taps_ = std::move(builder.taps());
+  sceneName_ = scene;
+  for (auto& item : scene_) item.component->onCreate();
+  store().commit();
+  return true;
+}
+
+void Engine::loadScene(std::string_view name) { pendingScene_ = std::string(name); }
+
+void Engine::applyPendingScene() {
+  if (!pendingScene_) return;
+  std::string name = std::move(*pendingScene_);
+  pendingScene_.reset();
+  std::string error;
+  if (!load(name, &error)) log().write("scene change refused: " + error);
+}
+
+template <class F>
+void Engine::forEachComponent(F&& f) {
+  // By index: a hook may not add components, but keep the walk safe anyway.
+  for (std::size_t i = 0; i < process_.size(); ++i) f(*process_[i].component);
+  for (std::size_t i = 0; i < scene_.size(); ++i) f(*scene_[i].component);
+}
+
+Component* Engine::find(const std::string& name) const {
+  const SceneComponent* e = entry(name);
+  return e ? e->component.get() : nullptr;
+}
+
+const SceneComponent* Engine::entry(const std::string& name) const {
+  for (const auto& item : process_)
+    if (item.name == name) return &item;
+  for (const auto& item : scene_)
+    if (item.name == name) return &item;
+  return nullptr;
+}
+
+std::vector<const SceneComponent*> Engine::allComponents() const {
+  std::vector<const SceneComponent*> out;
+  for (const auto& item : process_) out.push_back(&item);
+  for (const auto& item : scene_) out.push_back(&item);
+  return out;
+}
+
+// ------------------------------------------------------------ frame
+
+bool Engine::frame(double dt) {
+  if (suspended_ || quitted_) return false;
+  ++frameIndex_;
+  frameDelta_ = dt;
+  frameTime_ += dt;
+
+  // 1. onBegin, once, before anything else of a component's first frame.
+  forEachComponent([this](Component& c) {
+    bool& begun = begun_[&c];
+    if (!begun) {
+      begun = true;
+      c.onBegin();
+    }
+  });
+
+  // 2. physics steps
+  if (!manualPhysics_) {
+    accumulator_ += dt;
+    // A hair of tolerance so that 0.02 s frames step exactly once each.
+    while (accumulator_ + 1e-9 >= settings_.physicsStep) {
+      accumulator_ -= settings_.physicsStep;
+      physicsStep();
+    }
+  }
+
+  // 3. input, in arrival order; input queued now waits for the next frame.
+  std::vector<Input> input;
+  input.swap(input_);
+  for (const auto& item : input) deliver(item);
+
+  // 4. frame steps
+  forEachComponent([](Component& c) { c.onFrame(); });
+
+  // 5. delayed calls, 6. routines
+  runDelayedCalls();
+  runRoutines();
+
+  applyPendingScene();
+  store().commit();
+  return true;
+}
+
+void Engine::physicsStep() {
+  ++physicsIndex_;
+  runPhysicsRoutines();
+}
+
+// ------------------------------------------------------------ routines
+
+void Engine::setWait(RoutineSlot& slot, Wait wait) {
+  slot.wait = wait;
+  slot.waitFrame = frameIndex_;
+  slot.waitPhysics = physicsIndex_;
+  slot.resumeAt = frameTime_ + wait.seconds;
+  if (wait.kind == Wait::Kind::Done) slot.alive = false;
+}
+
+void Engine::runStep(RoutineSlot& slot) {
+  // The slot is heap-held, so routines started by this step cannot move it.
+  Wait wait = slot.step();
+  if (slot.alive) setWait(slot, wait);
+}
+
+RoutineId Engine::startRoutine(Component& owner, Routine routine) {
+  auto slot = std::make_unique<RoutineSlot>();
+  slot->id = nextRoutine_++;
+  slot->owner = &owner;
+  slot->step = std::move(routine);
+  RoutineSlot* raw = slot.get();
+  routines_.push_back(std::move(slot));
+  runStep(*raw);
+  return raw->id;
+}
+
+void Engine::stopRoutine(RoutineId id) {
+  for (auto& slot : routines_)
+    if (slot->id == id) slot->alive = false;
+}
+
+void Engine::compactRoutines() {
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return !s->alive; });
+}
+
+void Engine::runPhysicsRoutines() {
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineSlot& slot = *routines_[i];
+    if (slot.alive && slot.wait.kind == Wait::Kind::Physics && slot.waitPhysics < physicsIndex_) runStep(slot);
+  }
+  compactRoutines();
+}
+
+void Engine::runRoutines() {
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineSlot& slot = *routines_[i];
+    if (!slot.alive || slot.waitFrame >= frameIndex_) continue;
+    const bool ready = slot.wait.kind == Wait::Kind::NextFrame ||
+                       (slot.wait.kind == Wait::Kind::Seconds && frameTime_ + 1e-9 >= slot.resumeAt);
+    if (ready) runStep(slot);
+  }
+  compactRoutines();
+}
+
+// ------------------------------------------------------------ delayed calls
+
+void Engine::invokeLater(Component& target, std::string_view operation, double seconds) {
+  delayed_.push_back({nextDelayed_++, &target, std::string(operation), frameTime_ + std::max(0.0, seconds)});
+}
+
+void Engine::runDelayedCalls() {
+  const uint64_t phaseStart = nextDelayed_;
+  std::vector<DelayedCall> due;
+  for (const auto& call : delayed_)
+    if (call.seq < phaseStart && call.due <= frameTime_ + 1e-9) due.push_back(call);
+  if (due.empty()) return;
+  std::erase_if(delayed_, [&](const DelayedCall& c) { return c.seq < phaseStart && c.due <= frameTime_ + 1e-9; });
+  std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
+  for (const auto& call : due) callOperation(*call.target, call.operation, {});
+}
+
+void Engine::callOperation(Component& target, const std::string& operation, const reflect::OpArg& arg) {
+  const SceneComponent* e = entry(target.name());
+  if (!e || e->component.get() != &target) return;  // gone with its scene
+  std::string error;
+  if (!e->reflection->call(target, operation, arg, true, error)) log().write("call refused: " + error);
+}
+
+// ------------------------------------------------------------ input
+
+bool Engine::queueTap(const std::string& object, std::string* error) {
+  for (const auto& tap : taps_) {
+    if (object.empty() || tap.name == object) {
+      input_.push_back({true, tap.name, "", {}});
+      return true;
+    }
+  }
+  if (error) {
+    if (taps_.empty()) {
+      *error = "the scene " + (sceneName_.empty() ? std::string("(none)") : sceneName_) + " has nothing to tap";
+    } else {
+      std::string names;
+      for (const auto& tap : taps_) names += (names.empty() ? "" : ", ") + tap.name;
+      *error = "nothing named " + object + " can be tapped; the tappable objects are " + names;
+    }
+  }
+  return false;
+}
+
+bool Engine::queuePress(const std::string& component, const std::string& operation, const reflect::OpArg& arg,
+                        std::string* error) {
+  const SceneComponent* e = entry(component);
+  if (!e) {
+    if (error) *error = "no component named " + component + " in the scene";
+    return false;
+  }
+  std::string why;
+  if (!e->reflection->call(*e->component, operation, arg, false, why)) {
+    if (error) *error = why;
+    return false;
+  }
+  input_.push_back({false, component, operation, arg});
+  return true;
+}
+
+void Engine::runBindings(const std::vector<OpBinding>& bindings) {
+  for (const auto& binding : bindings) {
+    Component* target = find(binding.component);
+    if (target)
+      callOperation(*target, binding.operation, binding.arg);
+    else
+      log().write("control bound to a missing component " + binding.component);
+  }
+}
+
+void Engine::deliver(const Input& input) {
+  if (input.isTap) {
+    for (const auto& tap : taps_) {
+      if (tap.name != input.target) continue;
+      if (Component* object = find(tap.component)) object->onTap();
+      runBindings(tap.bindings);
+      return;
+    }
+    return;
+  }
+  // The control that binds this operation and argument runs all its bindings.
+  for (const auto& control : controls_)
+    for (const auto& binding : control.bindings)
+      if (binding.component == input.target && binding.operation == input.operation && binding.arg == input.arg) {
+        runBindings(control.bindings);
+        return;
+      }
+  if (Component* target = find(input.target)) callOperation(*target, input.operation, input.arg);
+}
+
+// ------------------------------------------------------------ notices
+
+void Engine::pause(bool paused) {
+  if (quitted_) return;
+  suspended_ = paused;
+  forEachComponent([paused](Component& c) { c.onPause(paused); });
+  applyPendingScene();
+  store().commit();
+}
+
+void Engine::quit() {
+  if (quitted_) return;
+  forEachComponent([](Component& c) { c.onQuit(); });
+  quitted_ = true;
+  store().commit();
+}
+
+Random& Engine::random(Component& owner) { return random_.of(owner.name()); }
+
+}  // namespace deepore

@@ -1,0 +1,180 @@
+// The runtime behind platform/: loads scenes, runs the hooks and the frame,
+// keeps routines and delayed calls, and delivers taps, presses and the app's
+// suspension, resumption and quit notices.
+//
+// One frame, frame(dt), in this order:
+//   1. onBegin of every component that has not begun yet;
+//   2. physics steps: auto mode adds dt to an accumulator and runs one step per
+//      whole fixed step; each step resumes, in start order, the routines that
+//      wait for the next physics step;
+//   3. input: queued taps (the object's onTap, then its bound operations) and
+//      presses, in arrival order;
+//   4. onFrame of every component, in scene order;
+//   5. delayed calls that are due, by due time, then by scheduling order;
+//   6. routines whose wait has ended, in start order;
+//   then a scene change asked for during the frame, then the store commit.
+// A routine runs its first step when started. Work queued during a phase waits
+// for the next run of that phase. Hooks run for the process-wide components
+// first, then for the scene's, each list in its order.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/random_source.h"
+#include "engine/ui_registry.h"
+#include "platform/clock.h"
+#include "platform/component.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/store.h"
+
+namespace deepore {
+
+struct EngineSettings {
+  double physicsStep = 0.02;  // seconds of one fixed physics step
+};
+
+// The outside world the engine runs in; owned by the caller, outliving the engine.
+struct EngineServices {
+  KeyValueStore* store = nullptr;
+  const WallClock* clock = nullptr;
+  Log* log = nullptr;
+  const Files* files = nullptr;
+  uint64_t seed = 1;
+};
+
+class Engine final : public Host {
+ public:
+  Engine(SceneCatalog catalog, EngineServices services, EngineSettings settings = {});
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Loads a scene now: destroys the current one without hooks, creates the new
+  // components (onCreate in scene order). False with an error for an unknown name.
+  bool load(const std::string& scene, std::string* error = nullptr);
+  const std::string& sceneName() const { return sceneName_; }
+  bool hasScene() const { return !sceneName_.empty(); }
+
+  // Runs one frame of dt seconds. Refused (false) while suspended or after quit.
+  bool frame(double dt);
+  // Manual physics mode: only physicsStep() runs steps.
+  void setManualPhysics(bool manual) { manualPhysics_ = manual; }
+  bool manualPhysics() const { return manualPhysics_; }
+  void physicsStep();
+
+  // Queues a tap on the named object ("" = the scene's first tap target) or a
+  // press for the next frame. False with an error when nothing can take it.
+  bool queueTap(const std::string& object, std::string* error);
+  bool queuePress(const std::string& component, const std::string& operation, const reflect::OpArg& arg,
+                  std::string* error);
+
+  // The app's notices. pause(true) suspends, pause(false) resumes.
+  void pause(bool paused);
+  void quit();
+  bool suspended() const { return suspended_; }
+  bool quitted() const { return quitted_; }
+
+  // Components of the process and the scene, by name (process-wide first).
+  Component* find(const std::string& name) const;
+  const SceneComponent* entry(const std::string& name) const;
+  std::vector<const SceneComponent*> allComponents() const;
+  UiRegistry& ui() { return ui_; }                // the scene's handles
+  UiRegistry& processUi() { return processUi_; }  // handles of process-wide components
+  RandomSource& randomSource() { return random_; }
+
+  // Host
+  float frameDelta() const override { return static_cast<float>(frameDelta_); }
+  double frameTime() const override { return frameTime_; }
+  void invokeLater(Component& target, std::string_view operation, double seconds) override;
+  RoutineId startRoutine(Component& owner, Routine routine) override;
+  void stopRoutine(RoutineId id) override;
+  void loadScene(std::string_view name) override;
+  KeyValueStore& store() override { return *services_.store; }
+  const WallClock& clock() const override { return *services_.clock; }
+  Random& random(Component& owner) override;
+  Log& log() override { return *services_.log; }
+  const Files& files() const override { return *services_.files; }
+
+  uint64_t frameCount() const { return frameIndex_; }
+  uint64_t physicsCount() const { return physicsIndex_; }
+
+ private:
+  struct RoutineSlot {
+    RoutineId id;
+    Component* owner;
+    Routine step;
+    Wait wait;
+    double resumeAt = 0;
+    uint64_t waitFrame = 0;
+    uint64_t waitPhysics = 0;
+    bool alive = true;
+  };
+  struct DelayedCall {
+    uint64_t seq;
+    Component* target;
+    std::string operation;
+    double due;
+  };
+  struct Input {
+    bool isTap;
+    std::string target;  // tap target name, or component for a press
+    std::string operation;
+    reflect::OpArg arg;
+  };
+
+  void createProcessWide();
+  void adopt(std::vector<SceneComponent>& into, SceneBuilder& builder, UiRegistry& registry);
+  void destroyScene();
+  template <class F>
+  void forEachComponent(F&& f);
+  void runStep(RoutineSlot& slot);
+  void setWait(RoutineSlot& slot, Wait wait);
+  void runPhysicsRoutines();
+  void runDelayedCalls();
+  void runRoutines();
+  void deliver(const Input& input);
+  void runBindings(const std::vector<OpBinding>& bindings);
+  void callOperation(Component& target, const std::string& operation, const reflect::OpArg& arg);
+  void compactRoutines();
+  void applyPendingScene();
+
+  SceneCatalog catalog_;
+  EngineServices services_;
+  EngineSettings settings_;
+  UiRegistry processUi_;
+  UiRegistry ui_;
+  RandomSource random_;
+
+  std::vector<SceneComponent> process_;
+  std::vector<SceneComponent> scene_;
+  std::vector<Control> controls_;
+  std::vector<TapTarget> taps_;
+  std::map<const Component*, bool> begun_;
+  std::string sceneName_;
+  std::optional<std::string> pendingScene_;
+
+  std::vector<std::unique_ptr<RoutineSlot>> routines_;
+  std::vector<DelayedCall> delayed_;
+  std::vector<Input> input_;
+  RoutineId nextRoutine_ = 1;
+  uint64_t nextDelayed_ = 1;
+
+  double frameDelta_ = 0;
+  double frameTime_ = 0;
+  double accumulator_ = 0;
+  uint64_t frameIndex_ = 0;
+  uint64_t physicsIndex_ = 0;
+  bool manualPhysics_ = false;
+  bool suspended_ = false;
+  bool quitted_ = false;
+};
+
+}  // namespace deepore

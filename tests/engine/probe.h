@@ -1,0 +1,98 @@
+// A component that writes every hook, routine step and operation into a shared
+// journal, so tests can check the order the engine runs things in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/buffered_log.h"
+#include "engine/engine.h"
+#include "engine/folder_files.h"
+#include "engine/manual_clock.h"
+#include "engine/memory_store.h"
+
+namespace deepore::testing {
+
+struct Journal {
+  std::vector<std::string> lines;
+  void add(std::string line) { lines.push_back(std::move(line)); }
+  std::vector<std::string> take() {
+    std::vector<std::string> out;
+    out.swap(lines);
+    return out;
+  }
+};
+
+struct Probe : Component {
+  Journal* journal = nullptr;
+  int32_t Count = 0;
+  std::string Text;
+  Label Caption;
+  // What the next onFrame does besides logging (set by a test).
+  std::function<void(Probe&)> onNextFrame;
+
+  void note(const std::string& what) { journal->add(name() + "." + what); }
+  void onCreate() override { note("onCreate"); }
+  void onBegin() override { note("onBegin"); }
+  void onFrame() override {
+    note("onFrame");
+    if (onNextFrame) {
+      auto f = std::move(onNextFrame);
+      onNextFrame = nullptr;
+      f(*this);
+    }
+  }
+  void onPause(bool paused) override { note(paused ? "onPause(true)" : "onPause(false)"); }
+  void onQuit() override { note("onQuit"); }
+  void onTap() override { note("onTap"); }
+  void Click() { note("Click"); }
+  void Add(int n) {
+    Count += n;
+    note("Add " + std::to_string(n));
+  }
+  void Later() { note("Later"); }
+
+  // Engine services for tests, which stand outside the component.
+  using Component::invokeLater;
+  using Component::startRoutine;
+  using Component::stopRoutine;
+  using Component::frameDelta;
+
+  template <class V>
+  void describe(V& v) {
+    v.field("Count", Count);
+    v.field("Text", Text);
+    v.field("Caption", Caption);
+    v.op("Click", &Probe::Click);
+    v.op("Add", &Probe::Add);
+    v.op("Later", &Probe::Later);
+  }
+};
+
+// An engine over a memory store with a scene "probe" of two probes A and B,
+// a tap target "Rock" (A's onTap, then B.Click) and a control binding A.Add 5
+// with B.Click.
+struct ProbeWorld {
+  Journal journal;
+  MemoryStore store;
+  ManualClock clock;
+  BufferedLog log;
+  FolderFiles files{""};
+  std::unique_ptr<Engine> engine;
+
+  ProbeWorld() {
+    SceneCatalog catalog;
+    catalog.scenes["probe"] = [this](SceneBuilder& b) {
+      b.add<Probe>("A").journal = &journal;
+      b.add<Probe>("B").journal = &journal;
+      b.tapTarget("Rock", "A", {{"B", "Click", {}}});
+      b.control("AddButton", {{"A", "Add", int32_t{5}}, {"B", "Click", {}}});
+    };
+    catalog.scenes["other"] = [this](SceneBuilder& b) { b.add<Probe>("C").journal = &journal; };
+    engine = std::make_unique<Engine>(catalog, EngineServices{&store, &clock, &log, &files, 1});
+    engine->load("probe");
+  }
+  Probe& probe(const std::string& name) { return static_cast<Probe&>(*engine->find(name)); }
+};
+
+}  // namespace deepore::testing
