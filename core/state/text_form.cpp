@@ -10,8 +10,8 @@
 namespace deepore::text_form {
 namespace {
 
-constexpr int kScientificFrom = 15;   // decimal exponent from which the form is scientific
-constexpr int kScientificBelow = -5;  // ... and below which
+constexpr int kScientificFrom = 15;  // decimal exponents from which the form is scientific
+constexpr int kScientificUpTo = -5;  // ... and up to which (0.00001 is "1E-05")
 
 // The general form with at most `digits` significant digits.
 std::string general(double value, int digits) {
@@ -33,7 +33,7 @@ std::string general(double value, int digits) {
   if (mantissa == "0") return negative ? "-0" : "0";
 
   std::string out = negative ? "-" : "";
-  if (exponent >= kScientificFrom || exponent < kScientificBelow) {
+  if (exponent >= kScientificFrom || exponent <= kScientificUpTo) {
     out += mantissa[0];
     if (mantissa.size() > 1) out += "." + mantissa.substr(1);
     char tail[16];

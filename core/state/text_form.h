@@ -2,7 +2,7 @@
 // on every device whatever its regional settings.
 //
 //   double  at most 15 significant digits: "2.5", "1000", "-0.125",
-//           "1E+15" and "1E-05" (scientific from exponent 15 up and below -5)
+//           "1E+15" and "1E-05" (scientific from exponent 15 up and from -5 down)
 //   float   the same with at most 7 significant digits
 //   int     "42", "-7"
 //   bool    "True", "False"; read in any letter case

@@ -1,0 +1,104 @@
+// Costs of the store and of the save records: what a suspension pays.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/scenes/scenes.h"
+#include "core/state/resource.h"
+#include "core/state/store_key.h"
+#include "engine/buffered_log.h"
+#include "engine/engine.h"
+#include "engine/folder_files.h"
+#include "engine/manual_clock.h"
+#include "engine/memory_store.h"
+#include "engine/sqlite_store.h"
+
+namespace deepore {
+namespace {
+
+// The mining scene with a full shop and every stock slot in use.
+struct Mining {
+  ManualClock clock;
+  BufferedLog log;
+  FolderFiles files{""};
+  std::unique_ptr<Engine> engine;
+  explicit Mining(KeyValueStore& store) {
+    engine = std::make_unique<Engine>(gameScenes(), EngineServices{&store, &clock, &log, &files, 1});
+    engine->load("mining");
+    engine->frame(1.0 / 60);
+    Resource& r = resource();
+    for (int ore = 0; ore < kOreCount; ++ore)
+      for (double& slot : r.stock(ore)) slot = 123456.789 * (ore + 1);
+    for (int i = 0; i < kShopItems; ++i) {
+      r.Costs[i] = 1 << (i % 30);
+      r.BuyText[i] = "Buy";
+      r.PriceText[i] = std::to_string(r.Costs[i]);
+      r.UpgradeText[i] = "+" + std::to_string(i);
+    }
+  }
+  Resource& resource() { return static_cast<Resource&>(*engine->find("Resource")); }
+};
+
+std::string tempStorePath() {
+  return (std::filesystem::temp_directory_path() / "deepore_bench.db").string();
+}
+
+void StoreHasKeyEncoded(benchmark::State& state) {
+  MemoryStore store;
+  const StoreKey key("NotificationResouerce17");
+  store.setString(key.encoded(), "NotificationRes17");
+  for (auto _ : state) benchmark::DoNotOptimize(store.hasKey(key.encoded()));
+}
+BENCHMARK(StoreHasKeyEncoded);
+
+void SqliteHasKeyEncoded(benchmark::State& state) {
+  const std::string path = tempStorePath();
+  std::filesystem::remove(path);
+  SqliteStore store(path);
+  const StoreKey key("NotificationResouerce17");
+  store.setString(key.encoded(), "NotificationRes17");
+  store.commit();
+  for (auto _ : state) benchmark::DoNotOptimize(store.hasKey(key.encoded()));
+}
+BENCHMARK(SqliteHasKeyEncoded);
+
+// Enciphering every field of "Value" and writing its JSON, in memory.
+void ValueRecordWrite(benchmark::State& state) {
+  MemoryStore store;
+  Mining mining(store);
+  for (auto _ : state) mining.resource().SetParams();
+}
+BENCHMARK(ValueRecordWrite);
+
+// Parsing and deciphering "Value" as a new scene does.
+void ValueRecordRead(benchmark::State& state) {
+  MemoryStore store;
+  Mining mining(store);
+  Resource& r = mining.resource();
+  r.SetParams();
+  const StoreKey key("Value");
+  for (auto _ : state) {
+    const LoadResult result = loadRecord(store, key, r.Sv, [&r](auto& v) { r.bindValues(v); });
+    if (!result.complete) state.SkipWithError("the record did not load");
+  }
+}
+BENCHMARK(ValueRecordRead);
+
+// A whole suspension notice on the SQLite file: every record written and
+// committed.
+void SuspendOnSqlite(benchmark::State& state) {
+  const std::string path = tempStorePath();
+  std::filesystem::remove(path);
+  SqliteStore store(path);
+  Mining mining(store);
+  for (auto _ : state) {
+    mining.engine->pause(true);
+    mining.engine->pause(false);
+  }
+  state.SetLabel("two notices per iteration");
+}
+BENCHMARK(SuspendOnSqlite);
+
+}  // namespace
+}  // namespace deepore
