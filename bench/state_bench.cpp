@@ -40,9 +40,15 @@ struct Mining {
   Resource& resource() { return static_cast<Resource&>(*engine->find("Resource")); }
 };
 
-std::string tempStorePath() {
-  return (std::filesystem::temp_directory_path() / "deepore_bench.db").string();
-}
+// A fresh store file for one benchmark, removed with its journal files after it.
+struct TempStoreFile {
+  std::string path = (std::filesystem::temp_directory_path() / "deepore_bench.db").string();
+  TempStoreFile() { remove(); }
+  ~TempStoreFile() { remove(); }
+  void remove() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  }
+};
 
 void StoreHasKeyEncoded(benchmark::State& state) {
   MemoryStore store;
@@ -53,9 +59,8 @@ void StoreHasKeyEncoded(benchmark::State& state) {
 BENCHMARK(StoreHasKeyEncoded);
 
 void SqliteHasKeyEncoded(benchmark::State& state) {
-  const std::string path = tempStorePath();
-  std::filesystem::remove(path);
-  SqliteStore store(path);
+  const TempStoreFile file;
+  SqliteStore store(file.path);
   const StoreKey key("NotificationResouerce17");
   store.setString(key.encoded(), "NotificationRes17");
   store.commit();
@@ -88,9 +93,8 @@ BENCHMARK(ValueRecordRead);
 // A whole suspension notice on the SQLite file: every record written and
 // committed.
 void SuspendOnSqlite(benchmark::State& state) {
-  const std::string path = tempStorePath();
-  std::filesystem::remove(path);
-  SqliteStore store(path);
+  const TempStoreFile file;
+  SqliteStore store(file.path);
   Mining mining(store);
   for (auto _ : state) {
     mining.engine->pause(true);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/test and scripts/play (sourced, not run): the repository
 # root, the environment emscripten needs, and how many build jobs to run.
 

@@ -28,6 +28,12 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
+    def list_directory(self, path):
+        # The build folder holds CMake's files beside the page: only the page
+        # is served, never a listing of the folder.
+        self.send_error(404, "No such page")
+        return None
+
     def log_request(self, code="-", size="-"):
         # Only failed requests are worth a line while playing.
         if isinstance(code, int) and code >= 400 or str(code).startswith(("4", "5")):

@@ -18,11 +18,20 @@
 namespace deepore {
 namespace {
 
-std::string tempPath(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("deepore-test-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
+std::filesystem::path tempFolder() {
+  return std::filesystem::temp_directory_path() / ("deepore-test-" + std::to_string(getpid()));
 }
+
+std::string tempPath(const std::string& name) {
+  std::filesystem::create_directories(tempFolder());
+  return (tempFolder() / name).string();
+}
+
+// The folder of this run's store files goes when the tests end.
+struct TempFolderCleanup : ::testing::Environment {
+  void TearDown() override { std::filesystem::remove_all(tempFolder()); }
+};
+[[maybe_unused]] ::testing::Environment* const kCleanup = ::testing::AddGlobalTestEnvironment(new TempFolderCleanup);
 
 void removeStoreFiles(const std::string& path) {
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
