@@ -9,6 +9,7 @@ Engine::Engine(SceneCatalog catalog, EngineServices services, EngineSettings set
       services_(services),
       settings_(settings),
       random_(services.seed, services.log) {
+  if (!services_.gameService) services_.gameService = &ownGameService_;
   createProcessWide();
 }
 
@@ -32,11 +33,21 @@ void Engine::adopt(std::vector<SceneComponent>& into, SceneBuilder& builder, UiR
     return registry.make(it != shared.end() ? it->second : name, kind);
   };
   for (std::size_t i = first; i < into.size(); ++i) into[i].reflection->bind(*into[i].component, make);
+  for (const auto& step : builder.afterBindingSteps()) step();
+  for (const auto& line : builder.warnings()) log().write("scene set-up: " + line);
+}
+
+SceneBuilder Engine::builder() {
+  return SceneBuilder(&settings_.game, [this](const std::string& name) -> Component* {
+    for (auto& item : process_)
+      if (item.name == name) return item.component.get();
+    return nullptr;
+  });
 }
 
 void Engine::createProcessWide() {
   if (!catalog_.processWide) return;
-  SceneBuilder builder;
+  SceneBuilder builder = this->builder();
   catalog_.processWide(builder);
   adopt(process_, builder, processUi_);
   for (auto& item : process_) item.component->onCreate();
@@ -72,7 +83,7 @@ bool Engine::load(const std::string& scene, std::string* error) {
   }
   destroyScene();
   pendingScene_.reset();
-  SceneBuilder builder;
+  SceneBuilder builder = this->builder();
   it->second(builder);
   adopt(scene_, builder, ui_);
   controls_ = std::move(builder.controls());

@@ -27,10 +27,12 @@
 #include <vector>
 
 #include "engine/random_source.h"
+#include "engine/recording_game_service.h"
 #include "engine/ui_registry.h"
 #include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/files.h"
+#include "platform/game_service.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/store.h"
@@ -39,6 +41,7 @@ namespace deepore {
 
 struct EngineSettings {
   double physicsStep = 0.02;  // seconds of one fixed physics step
+  reflect::Json game;         // the settings file the scenes read (ids, tuning values)
 };
 
 // The outside world the engine runs in; owned by the caller, outliving the engine.
@@ -48,6 +51,7 @@ struct EngineServices {
   Log* log = nullptr;
   const Files* files = nullptr;
   uint64_t seed = 1;
+  GameService* gameService = nullptr;  // nullptr: the engine keeps a recording one
 };
 
 class Engine final : public Host {
@@ -102,6 +106,7 @@ class Engine final : public Host {
   Random& random(Component& owner) override;
   Log& log() override { return *services_.log; }
   const Files& files() const override { return *services_.files; }
+  GameService& gameService() override { return *services_.gameService; }
 
   uint64_t frameCount() const { return frameIndex_; }
   uint64_t physicsCount() const { return physicsIndex_; }
@@ -130,6 +135,7 @@ class Engine final : public Host {
     reflect::OpArg arg;
   };
 
+  SceneBuilder builder();
   void createProcessWide();
   void adopt(std::vector<SceneComponent>& into, SceneBuilder& builder, UiRegistry& registry);
   void destroyScene();
@@ -147,6 +153,7 @@ class Engine final : public Host {
   void applyPendingScene();
 
   SceneCatalog catalog_;
+  RecordingGameService ownGameService_;  // when the services bring none
   EngineServices services_;
   EngineSettings settings_;
   UiRegistry processUi_;

@@ -21,6 +21,7 @@ class WallClock;
 class Random;
 class Log;
 class Files;
+class GameService;
 class Component;
 
 // What a routine waits for between two of its steps.
@@ -55,6 +56,7 @@ class Host {
   virtual Random& random(Component& owner) = 0;
   virtual Log& log() = 0;
   virtual const Files& files() const = 0;
+  virtual GameService& gameService() = 0;
 };
 
 class Component {
@@ -92,6 +94,7 @@ class Component {
   Random& random() { return host().random(*this); }
   Log& log() { return host().log(); }
   const Files& files() const { return host().files(); }
+  GameService& gameService() { return host().gameService(); }
 
  private:
   Host& host() const;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,12 @@ struct TapTarget {
 
 class SceneBuilder {
  public:
+  using Lookup = std::function<Component*(const std::string& name)>;
+  SceneBuilder() = default;
+  // `settings` is the game's settings file (outside-issued ids, tuning values);
+  // `lookup` finds the process-wide components a scene may refer to.
+  SceneBuilder(const reflect::Json* settings, Lookup lookup) : settings_(settings), lookup_(std::move(lookup)) {}
+
   // Adds a component of type T under `name`; hooks run in the order of adding.
   template <class T>
   T& add(std::string name) {
@@ -61,12 +68,33 @@ class SceneBuilder {
   // After handles are named, the handle field `alias` shares the state of `handle`.
   void shareHandle(std::string alias, std::string handle) { shared_[std::move(alias)] = std::move(handle); }
 
+  // The settings member at a path of object keys ("mining", "stoneReward"), or
+  // nothing; a missing or mistyped setting is reported with warn().
+  const reflect::Json* setting(std::initializer_list<const char*> path) const;
+  void warn(std::string line) { warnings_.push_back(std::move(line)); }
+
+  // A process-wide component by name and type, or nullptr.
+  template <class T>
+  T* processWide(const std::string& name) const {
+    return lookup_ ? dynamic_cast<T*>(lookup_(name)) : nullptr;
+  }
+
+  // Runs after every UI handle is named and bound, before the first onCreate:
+  // the place for the layout's starting look (hidden panels, bar ranges).
+  void afterBinding(std::function<void()> step) { afterBinding_.push_back(std::move(step)); }
+
   std::vector<SceneComponent>& components() { return components_; }
   std::vector<Control>& controls() { return controls_; }
   std::vector<TapTarget>& taps() { return taps_; }
   const std::map<std::string, std::string>& sharedHandles() const { return shared_; }
+  std::vector<std::function<void()>>& afterBindingSteps() { return afterBinding_; }
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
+  const reflect::Json* settings_ = nullptr;
+  Lookup lookup_;
+  std::vector<std::function<void()>> afterBinding_;
+  std::vector<std::string> warnings_;
   std::vector<SceneComponent> components_;
   std::vector<Control> controls_;
   std::vector<TapTarget> taps_;

@@ -43,16 +43,26 @@ const std::string& Label::text() const {
   return state_ ? state_->text : kEmpty;
 }
 
-void ProgressBar::setValue(float value) {
-  if (state_) assign(state_, state_->value, std::clamp(value, state_->min, state_->max));
+namespace {
+float withinBounds(float value, float min, float max) {
+  if (value < min) return min;
+  if (value > max) return max;
+  return value;
 }
+}  // namespace
+
+void ProgressBar::setValue(float value) {
+  if (state_) assign(state_, state_->value, withinBounds(value, state_->min, state_->max));
+}
+
+void ProgressBar::setMin(float min) { setRange(min, maxValue()); }
+void ProgressBar::setMax(float max) { setRange(minValue(), max); }
 
 void ProgressBar::setRange(float min, float max) {
   if (!state_) return;
-  if (max < min) max = min;
   assign(state_, state_->min, min);
   assign(state_, state_->max, max);
-  assign(state_, state_->value, std::clamp(state_->value, min, max));
+  assign(state_, state_->value, withinBounds(state_->value, min, max));
 }
 
 void FillImage::setFill(float fill) {

@@ -58,7 +58,9 @@ class Label : public Widget {
   const std::string& text() const;
 };
 
-// A bar whose value always stays within [min, max].
+// A bar whose value always stays within its bounds: below the minimum it is
+// the minimum, else above the maximum it is the maximum (so with the bounds
+// crossed, min > max, it sits at the maximum).
 class ProgressBar : public Widget {
  public:
   static constexpr UiKind kKind = UiKind::ProgressBar;
@@ -66,6 +68,8 @@ class ProgressBar : public Widget {
   float minValue() const { return state_ ? state_->min : 0; }
   float maxValue() const { return state_ ? state_->max : 0; }
   void setValue(float value);
+  void setMin(float min);
+  void setMax(float max);
   void setRange(float min, float max);
 };
 

@@ -38,6 +38,7 @@ struct Session::State {
   BufferedLog log;
   FolderFiles files{""};
   EngineSettings settings;
+  RecordingGameService gameService;  // outside the game: it outlives restarts
   std::unique_ptr<Engine> engine;
   std::string startError;
   bool allOk = true;
@@ -72,6 +73,7 @@ struct Session::State {
       log.write("settings.json is not a JSON object; the built-in settings are used");
       return;
     }
+    settings.game = json;
     if (json.contains("engine") && json["engine"].is_object()) {
       const Json& engine = json["engine"];
       if (engine.contains("physicsStep") && engine["physicsStep"].is_number() &&
@@ -83,7 +85,7 @@ struct Session::State {
   // Everything in memory goes, as when the process is killed; store and clocks stay.
   void restart() {
     engine.reset();
-    EngineServices services{store.get(), &clock, &log, &files, options.seed};
+    EngineServices services{store.get(), &clock, &log, &files, options.seed, &gameService};
     engine = std::make_unique<Engine>(gameScenes(), services, settings);
   }
 };
@@ -417,6 +419,17 @@ Result cmdLog(Session::State& s, std::string_view rest) {
   return okay(std::move(lines));
 }
 
+Result cmdServices(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("services takes no argument");
+  Json scores = Json::array();
+  for (const auto& score : s.gameService.scores())
+    scores.push_back({{"leaderboard", score.leaderboard}, {"score", score.score}});
+  Json achievements = Json::array();
+  for (const auto& report : s.gameService.achievements())
+    achievements.push_back({{"id", report.achievement}, {"percent", report.percent}});
+  return okay({{"scores", std::move(scores)}, {"achievements", std::move(achievements)}});
+}
+
 struct CommandInfo {
   const char* name;
   const char* usage;
@@ -447,6 +460,7 @@ constexpr CommandInfo kCommands[] = {
     {"store-raw", "store-raw                       the store by raw (encoded) key", cmdStoreRaw},
     {"store-set", "store-set NAME int|string VALUE write a key (VALUE is the rest of the line)", cmdStoreSet},
     {"store-del", "store-del NAME                  delete a key", cmdStoreDel},
+    {"services", "services                        what the game service received: scores, achievements", cmdServices},
     {"log", "log                             platform log lines since the last log", cmdLog},
 };
 

@@ -1,23 +1,110 @@
 #include "core/scenes/scenes.h"
 
+#include <algorithm>
+
+#include "core/flow/transition.h"
+#include "core/mining/game.h"
+#include "core/mining/random_object.h"
+#include "core/mining/stone.h"
+#include "core/scenes/scene_settings.h"
 #include "core/state/deleted_old_key.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
+#include "core/text/language.h"
 
 namespace deepore {
 namespace {
 
+void processWide(SceneBuilder& scene) { scene.add<Russian>("Russian"); }
+
 void firstScene(SceneBuilder& scene) { scene.add<DeletedOldKey>("DeletedOldKey"); }
 
+void hideAll(auto& widgets) {
+  for (auto& widget : widgets) widget.setActive(false);
+}
+
+// The ids the online game service issued for this game.
+void readServiceIds(SceneBuilder& scene, Game& game) {
+  readSetting(scene, {"services", "leaderboard"}, game.LeaderBoard);
+  const std::pair<const char*, std::string*> achievements[] = {
+      {"StoneLover", &game.StoneLover},       {"GoldLover", &game.GoldLover},
+      {"EremeevitLover", &game.EremeevitLover}, {"TaffeiteLover", &game.TaffeiteLover},
+      {"EmeraldLover", &game.EmeraldLover},   {"ParaibaLover", &game.ParaibaLover},
+      {"RDiamondLover", &game.RDiamondLover},
+  };
+  for (const auto& [name, field] : achievements) readSetting(scene, {"services", "achievements", name}, *field);
+}
+
+// The mining screen. Resource restores itself in onCreate and ResourceValue
+// in onBegin, before anything reads them; the stone's frame step runs before
+// the spawner's, so a broken stone's stages are hidden before its presence
+// key is replaced.
 void miningScene(SceneBuilder& scene) {
-  scene.add<Resource>("Resource");
-  scene.add<ResourceValue>("ResourceValue");
+  auto& resource = scene.add<Resource>("Resource");
+  auto& values = scene.add<ResourceValue>("ResourceValue");
+  auto& transition = scene.add<Transition>("Transition");
+  auto& stone = scene.add<Stone>("Stone");
+  scene.add<HitHelper>("HitHelper");
+  auto& game = scene.add<Game>("Game");
+  auto& spawner = scene.add<RandomObject>("RandomObject");
+  Russian* texts = scene.processWide<Russian>("Russian");
+
+  readSetting(scene, {"mining", "stoneReward"}, stone.Reward);
+  const reflect::Json* markers = scene.setting({"mining", "presenceMarkers"});
+  if (markers && markers->is_array() && markers->size() == kOreCount &&
+      std::all_of(markers->begin(), markers->end(), [](const auto& m) { return m.is_number_integer(); })) {
+    for (int ore = 0; ore < kOreCount; ++ore) spawner.Stones[ore].key = (*markers)[ore].get<int32_t>();
+  } else {
+    scene.warn("setting mining.presenceMarkers is not 22 whole numbers; the markers stay 0");
+  }
+  readServiceIds(scene, game);
+
+  game.Resource = &stone;
+  game.Ellements = &resource;
+  game.Values = &values;
+  game.Method = &transition;
+  game.Texts = texts;
+  spawner.Resource = &stone;
+  spawner.Ellements = &resource;
+  spawner.Texts = texts;
+
+  scene.tapTarget("Stone", "HitHelper", {{"Game", "Click", {}}});
+  // Leaving the screen writes the state first, so the next scene finds it.
+  scene.control("LeaveButton", {{"Game", "GoNextScene", {}}, {"Resource", "SetParams", {}}, {"ResourceValue", "SetValue", {}}});
+  scene.control("MeltButton", {{"Game", "GoMelt", {}}, {"Resource", "SetParams", {}}, {"ResourceValue", "SetValue", {}}});
+  scene.control("SettingsButton", {{"Game", "Settings", {}}});
+  scene.control("SettingsBackButton", {{"Game", "BackSettings", {}}});
+  scene.control("NotificationButton", {{"Game", "OffNotification", {}}});
+  scene.control("RanksUpCloseButton", {{"Game", "OffRanksUp", {}}});
+  scene.control("PerkOpenButton", {{"Game", "PerkOn", {}}});
+  scene.control("PerkCloseButton", {{"Game", "PerkOff", {}}});
+
+  // The starting look: panels, badges, markers and ranks hidden; a whole
+  // plain stone on screen; the health bar spans the first stone's 100 points.
+  scene.afterBinding([&game, &stone, &spawner] {
+    game.Health.setRange(0, 100);
+    for (Widget* panel : {&game.SettingsPanel, &game.MaskSetting, &game.Notification, &game.RanksUpPanel,
+                          &game.PerkPanel})
+      panel->setActive(false);
+    hideAll(game.NotificationOre);
+    hideAll(game.NotificationMelt);
+    hideAll(game.BlockBar);
+    hideAll(game.Ranks);
+    hideAll(game.RanksUp);
+    for (Objects& ore : stone.Obj) hideAll(ore.Stones);
+    for (int ore = 1; ore < kOreCount; ++ore) {
+      spawner.Stone[ore].setActive(false);
+      spawner.BacgroundStone[ore].setActive(false);
+      spawner.Named[ore].setActive(false);
+    }
+  });
 }
 
 }  // namespace
 
 SceneCatalog gameScenes() {
   SceneCatalog catalog;
+  catalog.processWide = processWide;
   catalog.scenes["first"] = firstScene;
   catalog.scenes["mining"] = miningScene;
   return catalog;

@@ -68,7 +68,8 @@ TEST(StateFuzz, LoadersTakeAnyStoredText) {
     w.put(records[which], text);
     w.log.take();
     w.start();
-    const bool stopped = !w.log.take().empty();
+    bool stopped = false;
+    for (const std::string& line : w.log.take()) stopped = stopped || line.find("stopped loading") != std::string::npos;
     const bool rewritten = w.text(records[which]) != text;
     EXPECT_FALSE(stopped && rewritten) << "a record that did not load whole is never rewritten at creation";
     if (which == 2) {

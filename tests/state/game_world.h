@@ -22,16 +22,37 @@ namespace deepore::testing {
 
 using Json = nlohmann::ordered_json;
 
+// The game's own settings file, as shipped.
+inline EngineSettings shippedSettings() {
+  EngineSettings settings;
+  if (auto text = FolderFiles(DEEPORE_TEST_DATA).read("settings.json")) settings.game = Json::parse(*text, nullptr, false);
+  return settings;
+}
+
 struct GameWorld {
   MemoryStore store;
   ManualClock clock;
   BufferedLog log;
-  FolderFiles files{""};
+  FolderFiles files{DEEPORE_TEST_DATA};
+  RecordingGameService gameService;
   std::unique_ptr<Engine> engine;
 
+  // The game's scenes and "records": the two state components alone, for
+  // tests of what they store apart from the rules of any screen.
+  static SceneCatalog scenes() {
+    SceneCatalog catalog = gameScenes();
+    catalog.scenes["records"] = [](SceneBuilder& scene) {
+      scene.add<Resource>("Resource");
+      scene.add<ResourceValue>("ResourceValue");
+    };
+    return catalog;
+  }
+
   // A new process: loads the scene and runs its first frame.
-  void start(const std::string& scene = "mining") {
-    engine = std::make_unique<Engine>(gameScenes(), EngineServices{&store, &clock, &log, &files, 1});
+  void start(const std::string& scene = "records") {
+    engine.reset();
+    engine = std::make_unique<Engine>(scenes(), EngineServices{&store, &clock, &log, &files, 1, &gameService},
+                                      shippedSettings());
     engine->load(scene);
     engine->frame(1.0 / 60);
   }

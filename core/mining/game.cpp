@@ -1,0 +1,166 @@
+// Game: creation, the frame step in its order, the tap and the break.
+#include "core/mining/game.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/flow/transition.h"
+#include "core/mining/ore_rules.h"
+#include "core/mining/stone.h"
+#include "core/state/keys.h"
+#include "core/state/resource.h"
+#include "core/state/resource_value.h"
+#include "core/state/text_form.h"
+#include "platform/game_service.h"
+#include "platform/store.h"
+
+namespace deepore {
+namespace {
+
+// Whole hit points of a tap: the power truncated toward zero, kept within the
+// range of the hit points (a power beyond it would otherwise be undefined).
+int64_t tapDamage(double power) {
+  if (std::isnan(power)) return 0;
+  constexpr double kMost = std::numeric_limits<int32_t>::max();
+  constexpr double kLeast = std::numeric_limits<int32_t>::min();
+  return static_cast<int64_t>(std::trunc(std::fmax(kLeast, std::fmin(kMost, power))));
+}
+
+int32_t withinHitPoints(int64_t hp) {
+  constexpr int64_t kLeast = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(hp < kLeast ? kLeast : hp > kMost ? kMost : hp);
+}
+
+// "0.0": one decimal place, halves away from zero.
+std::string oneDecimal(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.1f", std::round(value * 10) / 10);
+  return buffer;
+}
+
+}  // namespace
+
+const std::string& Game::text(Language::Table Language::*table, std::size_t index) const {
+  static const Language kNone;
+  return entry(Texts ? Texts->Lang.*table : kNone.*table, index);
+}
+
+void Game::onCreate() {
+  if (store().hasKey(keys::SliderRound().encoded())) SaverSlider = store().getInt(keys::SliderRound().encoded());
+  Health.setValue(100);
+}
+
+void Game::onFrame() {
+  if (!Resource || !Ellements || !Values) return;  // the scene wires all three
+  FunctionUpdate();
+  depthBands();
+  barValues();
+  PowerStatistics.setText(text(&Language::SampleText, 22) + oneDecimal(Ellements->Power));
+  Health.setMin(0);
+  depthText();
+  InfoText();
+  for (std::size_t i = 0; i < TextUI.size(); ++i) TextUI[i].setText(text(&Language::SampleText, 23 + i));
+  if (Resource->Hp <= 0) Block();
+  if (store().hasKey(keys::StartMelt().encoded())) Ellements->TimerMelt += frameDelta();
+  signInIndicator();
+}
+
+void Game::FunctionUpdate() {
+  rawBadges();
+  for (int ore = 0; ore < kOreCount; ++ore) ResourceShop[ore].setText(text_form::write(Ellements->stock(ore)[0]));
+  smeltedBadges();
+  for (int ore = 0; ore < kOreCount; ++ore) ResourceOre[ore].setText(text_form::write(Ellements->stock(ore)[1]));
+  hitPointText();
+  // Shown before the check, so it is the level of the previous frame.
+  LvlText.setText(text(&Language::SampleText, 33) + std::to_string(Values->LvL));
+  CheckerLvL();
+}
+
+// With two presence keys set, the later ore's text stays.
+void Game::hitPointText() {
+  for (int ore = 0; ore < kOreCount; ++ore)
+    if (store().hasKey(presenceKey(ore).encoded()))
+      Bar.setText(std::to_string(Resource->Hp) + "/" + std::to_string(kOreRules[ore].fullHp));
+}
+
+void Game::InfoText() {
+  InventoryText.setText(text(&Language::SampleText, 25));
+  NamedReward.setText(text(&Language::AutoSample, 23));
+  ButtonReward.setText(text(&Language::AutoSample, 22));
+  for (std::size_t i = 0; i < InformationText.size(); ++i) InformationText[i].setText(text(&Language::InfoSample, i));
+}
+
+void Game::signInIndicator() {
+  const bool signedIn = store().hasKey(keys::TrueSignIn().encoded());
+  Connected.setActive(signedIn);
+  DontConnected.setActive(!signedIn);
+  Mask1.setActive(!signedIn);
+  Mask2.setActive(!signedIn);
+}
+
+// A tap does not look at the hit points: taps on a broken stone that waits for
+// its break take them further below zero, with no effect on the reward.
+void Game::Click() {
+  if (!Resource || !Ellements || !Values) return;
+  Resource->Hp = withinHitPoints(int64_t{Resource->Hp} - tapDamage(Ellements->Power));
+  float decrement = static_cast<float>(Ellements->Power);
+  if (store().hasKey(keys::UsePerk().encoded()))
+    decrement = static_cast<float>(Ellements->Power) / static_cast<float>(Values->BonusPick);
+  Health.setValue(Health.value() - decrement);
+}
+
+// Started in every frame the stone is broken; the first instance to reach the
+// physics step breaks it and gives the next stone its hit points, the later
+// ones find it whole again and end: one break, one reward.
+void Game::Block() {
+  startRoutine([this, waited = false]() mutable {
+    if (!waited) {
+      waited = true;
+      return Wait::nextPhysicsStep();
+    }
+    if (Resource->Hp <= 0) {
+      breakReward();
+      Sound.play();
+    }
+    return Wait::done();
+  });
+}
+
+// The spawner has already marked the next stone's ore, so that ore is the
+// one credited and whose full hit points the next stone gets.
+void Game::breakReward() {
+  Ellements->Metr += 1;
+  const double depth = std::trunc(Ellements->Metr);
+  const int64_t score = depth >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(depth);
+  gameService().reportScore(score, LeaderBoard, {});
+  for (int ore = 0; ore < kOreCount; ++ore)
+    if (store().hasKey(presenceKey(ore).encoded())) breakOre(ore);
+  Health.setValue(static_cast<float>(Resource->Hp));
+}
+
+// Settings panel and leaving the screen.
+
+void Game::Settings() {
+  SettingsPanel.setActive(true);
+  MaskSetting.setActive(true);
+}
+
+void Game::BackSettings() {
+  MaskSetting.setActive(false);
+  invokeLater("AnimBackSettings", 0.5);
+}
+
+void Game::AnimBackSettings() { SettingsPanel.setActive(false); }
+
+void Game::SetIntData() { store().setInt(keys::SliderRound().encoded(), SaverSlider); }
+
+void Game::GoMelt() { SetIntData(); }
+
+void Game::GoNextScene() {
+  SetIntData();
+  store().deleteKey(keys::DontVillage().encoded());
+}
+
+}  // namespace deepore

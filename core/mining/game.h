@@ -1,0 +1,187 @@
+// Game: the controller of the mining screen. Its frame step drives what
+// changes from frame to frame: the stone's life (tap, break, the next stone),
+// the stock labels, the depth bands, level and rank, and the new-ore badges.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/mining/level_table.h"
+#include "core/state/ores.h"
+#include "core/text/language.h"
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace deepore {
+
+class Stone;
+class Resource;
+class ResourceValue;
+class Transition;
+
+inline constexpr int kDepthBands = 7;
+
+class Game : public Component {
+ public:
+  // The stone and its labels.
+  ProgressBar Health;
+  Label Bar;
+  std::array<Label, kOreCount> ResourceShop;  // raw stock per ore
+  std::array<Label, kOreCount> ResourceOre;   // smelted stock per ore
+  Label PowerStatistics;
+  std::array<Label, 4> TextUI;
+  std::array<Label, 9> InformationText;
+  Label InventoryText;
+  Label NamedReward;
+  Label ButtonReward;
+  deepore::Stone* Resource = nullptr;  // the stone; the state record is Ellements
+  deepore::Resource* Ellements = nullptr;
+  ResourceValue* Values = nullptr;
+  Widget Connected;
+  Widget DontConnected;
+  Widget SettingsPanel;
+  Widget MaskSetting;
+  Widget Mask1;
+  Widget Mask2;
+  SoundHandle Sound;  // a stone breaks
+  int32_t SaverSlider = 0;  // top of the current depth band, kept under "SliderRound"
+
+  // New-ore badges and the online service's identifiers.
+  Widget Notification;
+  std::array<Widget, kOreCount + 1> NotificationOre;  // the last one is only ever hidden
+  std::array<Widget, kOreCount> NotificationMelt;
+  std::string StoneLover;
+  std::string GoldLover;
+  std::string EremeevitLover;
+  std::string TaffeiteLover;
+  std::string EmeraldLover;
+  std::string ParaibaLover;
+  std::string RDiamondLover;
+  std::string LeaderBoard;
+
+  // Depth.
+  ProgressBar Mbar;
+  Label MetroText;
+  std::array<Widget, kDepthBands> BlockBar;
+
+  // Level and rank.
+  ProgressBar XpBar;
+  Label LvlText;
+  Label NamedRanks;
+  Label NamedRanksUp;
+  Label RanksUpped;
+  std::array<Widget, kLevels> Ranks;
+  std::array<Widget, kLevels> RanksUp;
+  Widget RanksUpPanel;
+  Widget PerkPanel;
+  Transition* Method = nullptr;
+  Russian* Texts = nullptr;  // the current language
+
+  void onCreate() override;
+  void onFrame() override;
+
+  void Click();
+  void Settings();
+  void BackSettings();
+  void AnimBackSettings();
+  void GoNextScene();
+  void GoMelt();
+  void SetIntData();
+  void OffNotification();
+  void OffRnaks();
+  void OffRanksUp();
+  void PerkOn();
+  void PerkOff();
+  void AnimationPerk();
+
+  template <class V>
+  void describe(V& v) {
+    v.field("Health", Health);
+    v.field("Bar", Bar);
+    v.field("ResourceShop", ResourceShop);
+    v.field("ResourceOre", ResourceOre);
+    v.field("PowerStatistics", PowerStatistics);
+    v.field("TextUI", TextUI);
+    v.field("InformationText", InformationText);
+    v.field("InventoryText", InventoryText);
+    v.field("NamedReward", NamedReward);
+    v.field("ButtonReward", ButtonReward);
+    v.field("Resource", Resource);
+    v.field("Ellements", Ellements);
+    v.field("Values", Values);
+    v.field("Connected", Connected);
+    v.field("DontConnected", DontConnected);
+    v.field("SettingsPanel", SettingsPanel);
+    v.field("MaskSetting", MaskSetting);
+    v.field("Mask1", Mask1);
+    v.field("Mask2", Mask2);
+    v.field("Sound", Sound);
+    v.field("SaverSlider", SaverSlider);
+    v.field("Notification", Notification);
+    v.field("NotificationOre", NotificationOre);
+    v.field("NotificationMelt", NotificationMelt);
+    v.field("StoneLover", StoneLover);
+    v.field("GoldLover", GoldLover);
+    v.field("EremeevitLover", EremeevitLover);
+    v.field("TaffeiteLover", TaffeiteLover);
+    v.field("EmeraldLover", EmeraldLover);
+    v.field("ParaibaLover", ParaibaLover);
+    v.field("RDiamondLover", RDiamondLover);
+    v.field("LeaderBoard", LeaderBoard);
+    v.field("Mbar", Mbar);
+    v.field("MetroText", MetroText);
+    v.field("BlockBar", BlockBar);
+    v.field("XpBar", XpBar);
+    v.field("LvlText", LvlText);
+    v.field("NamedRanks", NamedRanks);
+    v.field("NamedRanksUp", NamedRanksUp);
+    v.field("RanksUpped", RanksUpped);
+    v.field("Ranks", Ranks);
+    v.field("RanksUp", RanksUp);
+    v.field("RanksUpPanel", RanksUpPanel);
+    v.field("PerkPanel", PerkPanel);
+    v.field("Method", Method);
+    v.field("Texts", Texts);
+    v.op("Click", &Game::Click);
+    v.op("Settings", &Game::Settings);
+    v.op("BackSettings", &Game::BackSettings);
+    v.op("AnimBackSettings", &Game::AnimBackSettings);
+    v.op("GoNextScene", &Game::GoNextScene);
+    v.op("GoMelt", &Game::GoMelt);
+    v.op("SetIntData", &Game::SetIntData);
+    v.op("OffNotification", &Game::OffNotification);
+    v.op("OffRnaks", &Game::OffRnaks);
+    v.op("OffRanksUp", &Game::OffRanksUp);
+    v.op("PerkOn", &Game::PerkOn);
+    v.op("PerkOff", &Game::PerkOff);
+    v.op("AnimationPerk", &Game::AnimationPerk);
+  }
+
+ private:
+  // Frame step parts, in the order the frame step runs them.
+  void FunctionUpdate();
+  void rawBadges();
+  void smeltedBadges();
+  void stockLabels();
+  void hitPointText();
+  void CheckerLvL();
+  void depthBands();
+  void CheckerMetr(int32_t MinValue, int32_t MaxValue, int32_t MasOn, int32_t MasOff);
+  void barValues();
+  void depthText();
+  void InfoText();
+  void signInIndicator();
+
+  // A break.
+  void Block();
+  void breakReward();
+  void breakOre(int ore);
+  void GiveAchive(const std::string& ID);
+  const std::string* achievementOf(int ore) const;
+
+  // Entry `index` of a table of the current language.
+  const std::string& text(Language::Table Language::*table, std::size_t index) const;
+};
+
+}  // namespace deepore

@@ -1,0 +1,50 @@
+#include "core/scenes/scene_settings.h"
+
+#include <limits>
+
+namespace deepore {
+namespace {
+
+std::string joined(std::initializer_list<const char*> path) {
+  std::string out;
+  for (const char* key : path) out += (out.empty() ? "" : ".") + std::string(key);
+  return out;
+}
+
+template <class Check, class Take>
+bool read(SceneBuilder& scene, std::initializer_list<const char*> path, const char* kind, Check check, Take take) {
+  const reflect::Json* value = scene.setting(path);
+  if (value && check(*value)) {
+    take(*value);
+    return true;
+  }
+  scene.warn("setting " + joined(path) + (value ? " is not " : " is missing; expected ") + kind +
+             "; the built-in value stays");
+  return false;
+}
+
+}  // namespace
+
+bool readSetting(SceneBuilder& scene, std::initializer_list<const char*> path, std::string& out) {
+  return read(
+      scene, path, "a text", [](const reflect::Json& v) { return v.is_string(); },
+      [&](const reflect::Json& v) { out = v.get<std::string>(); });
+}
+
+bool readSetting(SceneBuilder& scene, std::initializer_list<const char*> path, double& out) {
+  return read(
+      scene, path, "a number", [](const reflect::Json& v) { return v.is_number(); },
+      [&](const reflect::Json& v) { out = v.get<double>(); });
+}
+
+bool readSetting(SceneBuilder& scene, std::initializer_list<const char*> path, int32_t& out) {
+  return read(
+      scene, path, "a whole number",
+      [](const reflect::Json& v) {
+        return v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+               v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+      },
+      [&](const reflect::Json& v) { out = static_cast<int32_t>(v.get<int64_t>()); });
+}
+
+}  // namespace deepore
