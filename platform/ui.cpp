@@ -38,6 +38,15 @@ void Label::setText(std::string_view text) {
   }
 }
 
+void Label::setText(std::string_view first, std::string_view second) {
+  if (!state_) return;
+  const std::string_view shown = state_->text;
+  if (shown.size() == first.size() + second.size() && shown.starts_with(first) && shown.ends_with(second)) return;
+  state_->text.assign(first);
+  state_->text.append(second);
+  state_->changed = true;
+}
+
 const std::string& Label::text() const {
   static const std::string kEmpty;
   return state_ ? state_->text : kEmpty;

@@ -55,6 +55,8 @@ class Label : public Widget {
  public:
   static constexpr UiKind kKind = UiKind::Label;
   void setText(std::string_view text);
+  // The two texts one after the other; builds nothing when that is shown already.
+  void setText(std::string_view first, std::string_view second);
   const std::string& text() const;
 };
 

@@ -7,9 +7,17 @@
 
 namespace {
 
+// The shipped data (settings, later the language files) is embedded in the
+// module's file system under /data.
+deepore::drive::Options pageOptions() {
+  deepore::drive::Options options;
+  options.dataDir = "/data";
+  return options;
+}
+
 deepore::drive::Session& session() {
   // One session for the life of the page, made on the first call.
-  static deepore::drive::Session instance{deepore::drive::Options{}};
+  static deepore::drive::Session instance{pageOptions()};
   return instance;
 }
 

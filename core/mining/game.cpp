@@ -1,6 +1,7 @@
 // Game: creation, the frame step in its order, the tap and the break.
 #include "core/mining/game.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -34,11 +35,10 @@ int32_t withinHitPoints(int64_t hp) {
 }
 
 // "0.0": one decimal place, halves away from zero.
-std::string oneDecimal(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.1f", std::round(value * 10) / 10);
-  return buffer;
-}
+struct OneDecimal {
+  char text[48];
+  explicit OneDecimal(double value) { std::snprintf(text, sizeof text, "%.1f", std::round(value * 10) / 10); }
+};
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void Game::onFrame() {
   FunctionUpdate();
   depthBands();
   barValues();
-  PowerStatistics.setText(text(&Language::SampleText, 22) + oneDecimal(Ellements->Power));
+  PowerStatistics.setText(text(&Language::SampleText, 22), OneDecimal(Ellements->Power).text);
   Health.setMin(0);
   depthText();
   InfoText();
@@ -69,20 +69,27 @@ void Game::onFrame() {
 
 void Game::FunctionUpdate() {
   rawBadges();
-  for (int ore = 0; ore < kOreCount; ++ore) ResourceShop[ore].setText(text_form::write(Ellements->stock(ore)[0]));
+  for (int ore = 0; ore < kOreCount; ++ore) ResourceShop[ore].setText(rawText_[ore].of(Ellements->stock(ore)[0]));
   smeltedBadges();
-  for (int ore = 0; ore < kOreCount; ++ore) ResourceOre[ore].setText(text_form::write(Ellements->stock(ore)[1]));
+  for (int ore = 0; ore < kOreCount; ++ore) ResourceOre[ore].setText(smeltedText_[ore].of(Ellements->stock(ore)[1]));
   hitPointText();
   // Shown before the check, so it is the level of the previous frame.
-  LvlText.setText(text(&Language::SampleText, 33) + std::to_string(Values->LvL));
+  char level[16];
+  const char* end = std::to_chars(level, level + sizeof level, Values->LvL).ptr;
+  LvlText.setText(text(&Language::SampleText, 33), std::string_view(level, static_cast<std::size_t>(end - level)));
   CheckerLvL();
 }
 
 // With two presence keys set, the later ore's text stays.
 void Game::hitPointText() {
-  for (int ore = 0; ore < kOreCount; ++ore)
-    if (store().hasKey(presenceKey(ore).encoded()))
-      Bar.setText(std::to_string(Resource->Hp) + "/" + std::to_string(kOreRules[ore].fullHp));
+  for (int ore = 0; ore < kOreCount; ++ore) {
+    if (!store().hasKey(presenceKey(ore).encoded())) continue;
+    char hitPoints[32];
+    char* end = std::to_chars(hitPoints, hitPoints + 12, Resource->Hp).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, hitPoints + sizeof hitPoints, kOreRules[ore].fullHp).ptr;
+    Bar.setText(std::string_view(hitPoints, static_cast<std::size_t>(end - hitPoints)));
+  }
 }
 
 void Game::InfoText() {

@@ -9,6 +9,7 @@
 
 #include "core/mining/level_table.h"
 #include "core/state/ores.h"
+#include "core/state/text_form.h"
 #include "core/text/language.h"
 #include "platform/component.h"
 #include "platform/ui.h"
@@ -179,6 +180,10 @@ class Game : public Component {
   void breakOre(int ore);
   void GiveAchive(const std::string& ID);
   const std::string* achievementOf(int ore) const;
+
+  // The texts of the numbers shown every frame, formatted when they change.
+  std::array<text_form::Cached, kOreCount> rawText_, smeltedText_;
+  text_form::Cached depthText_;
 
   // Entry `index` of a table of the current language.
   const std::string& text(Language::Table Language::*table, std::size_t index) const;

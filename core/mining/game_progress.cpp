@@ -50,7 +50,7 @@ void Game::barValues() {
   XpBar.setValue(static_cast<float>(Values->Xp));
 }
 
-void Game::depthText() { MetroText.setText(text_form::write(Ellements->Metr) + "m"); }
+void Game::depthText() { MetroText.setText(depthText_.of(Ellements->Metr), "m"); }
 
 // Every level's band is tested: at a band's end, which is the next level's
 // start, the higher level runs later and decides.

@@ -14,13 +14,13 @@ namespace deepore {
 
 const std::string* Game::achievementOf(int ore) const {
   switch (ore) {
-    case 0: return &StoneLover;
-    case 2: return &GoldLover;
-    case 3: return &EremeevitLover;
-    case 7: return &TaffeiteLover;
-    case 12: return &EmeraldLover;
-    case 15: return &ParaibaLover;
-    case 21: return &RDiamondLover;
+    case ore::Stone: return &StoneLover;
+    case ore::Gold: return &GoldLover;
+    case ore::Eremeevit: return &EremeevitLover;
+    case ore::Taffeite: return &TaffeiteLover;
+    case ore::Emeralde: return &EmeraldLover;
+    case ore::Paraiba: return &ParaibaLover;
+    case ore::RDiamond: return &RDiamondLover;
     default: return nullptr;
   }
 }

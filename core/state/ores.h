@@ -49,7 +49,17 @@ inline constexpr std::array<Ore, kOreCount> kOres = {{
 #undef DEEPORE_ORE_ENTRY
 }};
 
+// Ore indices by name: ore::Gold is 2.
+namespace ore {
+enum Index : int {
+#define DEEPORE_ORE_INDEX(name, slots) name,
+  DEEPORE_ORES(DEEPORE_ORE_INDEX)
+#undef DEEPORE_ORE_INDEX
+};
+}  // namespace ore
+
 // The seven ores with achievements, in ore order.
-inline constexpr std::array<int, 7> kAchievementOres = {0, 2, 3, 7, 12, 15, 21};
+inline constexpr std::array<int, 7> kAchievementOres = {ore::Stone, ore::Gold,     ore::Eremeevit, ore::Taffeite,
+                                                        ore::Emeralde, ore::Paraiba, ore::RDiamond};
 
 }  // namespace deepore

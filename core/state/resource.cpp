@@ -17,13 +17,15 @@ const StoreKey& updateValueKey() {
 }  // namespace
 
 std::span<double> Resource::stock(int ore) {
-  const std::span<double> stocks[] = {
-#define DEEPORE_ORE_SPAN(name, slots) std::span<double>(name),
-      DEEPORE_ORES(DEEPORE_ORE_SPAN)
-#undef DEEPORE_ORE_SPAN
-  };
-  if (ore < 0 || ore >= kOreCount) return {};
-  return stocks[ore];
+  switch (ore) {
+#define DEEPORE_ORE_CASE(name, slots) \
+  case ore::name:                     \
+    return name;
+    DEEPORE_ORES(DEEPORE_ORE_CASE)
+#undef DEEPORE_ORE_CASE
+    default:
+      return {};
+  }
 }
 
 // Each record loads on its own: a bad "Value" does not keep a sound
