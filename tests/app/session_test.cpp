@@ -185,7 +185,7 @@ TEST(Session, ArbitraryLinesNeverBreakTheProtocol) {
     const std::string answer = d.session.run(line);
     Json parsed = Json::parse(answer, nullptr, false);
     ASSERT_TRUE(parsed.is_object() && parsed.contains("ok")) << line << " -> " << answer;
-    if (d.run("dump")["value"]["scene"] == nullptr) d.value("scene mining");
+    if (d.run("get Resource.Power")["ok"] != true) d.value("scene mining");  // a line left no scene
   }
 }
 
