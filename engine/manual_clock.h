@@ -1,10 +1,10 @@
-// A wall clock that moves only when told: the driver's and the tests'.
+// A wall clock that moves only when told: the driver's and the tests'. The
+// text form of a date and time (parseDateTime, formatDateTime) is in
+// platform/clock.h, shared with the game's stamps.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "platform/clock.h"
 
@@ -24,10 +24,5 @@ class ManualClock final : public WallClock {
   static constexpr double kPerSecond = 1e6;
   int64_t micros_ = 0;
 };
-
-// "MM/DD/YYYY HH:MM:SS" (24-hour clock) <-> date and time; false for any other form
-// or an impossible date.
-bool parseDateTime(std::string_view text, LocalDateTime& out);
-std::string formatDateTime(const LocalDateTime& t);
 
 }  // namespace deepore

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace deepore {
 
@@ -18,6 +20,13 @@ struct LocalDateTime {
 // Seconds since 01/01/1970 00:00:00 of the same local calendar (no leap seconds).
 double toLocalSeconds(const LocalDateTime& t);
 LocalDateTime fromLocalSeconds(double seconds);
+
+// "MM/DD/YYYY HH:MM:SS" (two-digit month and day, four-digit year, 24-hour
+// clock) <-> date and time at whole seconds. The form of the game's wall-clock
+// stamps and of the driver's clock. Parsing is false for any other form or an
+// impossible date; formatting drops the fraction of the second.
+bool parseDateTime(std::string_view text, LocalDateTime& out);
+std::string formatDateTime(const LocalDateTime& t);
 
 class WallClock {
  public:

@@ -65,6 +65,7 @@ void Game::onFrame() {
   if (Resource->Hp <= 0) Block();
   if (store().hasKey(keys::StartMelt().encoded())) Ellements->TimerMelt += frameDelta();
   signInIndicator();
+  autoMinerCycles();
 }
 
 void Game::FunctionUpdate() {
@@ -141,7 +142,7 @@ void Game::breakReward() {
   Ellements->Metr += 1;
   const double depth = std::trunc(Ellements->Metr);
   const int64_t score = depth >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(depth);
-  gameService().reportScore(score, LeaderBoard, {});
+  gameService().reportScore(score, LeaderBoard, [](bool) {});  // the answer is not needed
   for (int ore = 0; ore < kOreCount; ++ore)
     if (store().hasKey(presenceKey(ore).encoded())) breakOre(ore);
   Health.setValue(static_cast<float>(Resource->Hp));

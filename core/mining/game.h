@@ -7,7 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/flow/inventory_anim.h"
+#include "core/flow/transition.h"
 #include "core/mining/level_table.h"
+#include "core/mining/stone.h"
+#include "core/state/resource.h"
+#include "core/state/resource_value.h"
+#include "core/state/timer_auto.h"
 #include "core/state/ores.h"
 #include "core/state/text_form.h"
 #include "core/text/language.h"
@@ -16,10 +22,6 @@
 
 namespace deepore {
 
-class Stone;
-class Resource;
-class ResourceValue;
-class Transition;
 
 inline constexpr int kDepthBands = 7;
 
@@ -77,6 +79,16 @@ class Game : public Component {
   Widget RanksUpPanel;
   Widget PerkPanel;
   Transition* Method = nullptr;
+
+  // Auto-miner yield.
+  TimerAuto* Times = nullptr;                // seconds owed to each miner
+  std::array<double, kOreCount> Rewarded{};  // reward counters; never stored
+  std::array<Label, kOreCount> RewardStones;
+  int32_t Rand = 0;  // the last draw
+  Widget RewardPanel;
+  Widget RewardMask;
+  InventoryAnim* Anim = nullptr;
+
   Russian* Texts = nullptr;  // the current language
 
   void onCreate() override;
@@ -95,6 +107,8 @@ class Game : public Component {
   void PerkOn();
   void PerkOff();
   void AnimationPerk();
+  void ExitReward();
+  void RewardAnim();
 
   template <class V>
   void describe(V& v) {
@@ -143,6 +157,13 @@ class Game : public Component {
     v.field("RanksUpPanel", RanksUpPanel);
     v.field("PerkPanel", PerkPanel);
     v.field("Method", Method);
+    v.field("Times", Times);
+    v.field("Rewarded", Rewarded);
+    v.field("RewardStones", RewardStones);
+    v.field("Rand", Rand);
+    v.field("RewardPanel", RewardPanel);
+    v.field("RewardMask", RewardMask);
+    v.field("Anim", Anim);
     v.field("Texts", Texts);
     v.op("Click", &Game::Click);
     v.op("Settings", &Game::Settings);
@@ -157,6 +178,8 @@ class Game : public Component {
     v.op("PerkOn", &Game::PerkOn);
     v.op("PerkOff", &Game::PerkOff);
     v.op("AnimationPerk", &Game::AnimationPerk);
+    v.op("ExitReward", &Game::ExitReward);
+    v.op("RewardAnim", &Game::RewardAnim);
   }
 
  private:
@@ -174,6 +197,12 @@ class Game : public Component {
   void InfoText();
   void signInIndicator();
 
+  // Auto-miners.
+  void autoMinerCycles();
+  void cycle(int miner, double& owed);
+  void counterUpdate(int ore, double amount);
+  void openRewardPanel();
+
   // A break.
   void Block();
   void breakReward();
@@ -184,6 +213,8 @@ class Game : public Component {
   // The texts of the numbers shown every frame, formatted when they change.
   std::array<text_form::Cached, kOreCount> rawText_, smeltedText_;
   text_form::Cached depthText_;
+  // Whole units of each counter that closings of the reward panel have paid.
+  std::array<double, kOreCount> paid_{};
 
   // Entry `index` of a table of the current language.
   const std::string& text(Language::Table Language::*table, std::size_t index) const;

@@ -6,15 +6,15 @@
 #include <array>
 #include <cstdint>
 
+#include "core/mining/stone.h"
 #include "core/state/ores.h"
+#include "core/state/resource.h"
+#include "core/text/language.h"
 #include "platform/component.h"
 #include "platform/ui.h"
 
 namespace deepore {
 
-class Stone;
-class Resource;
-class Russian;
 
 // The integer a presence key holds; only the key's presence is ever read.
 struct StonesClass {

@@ -40,4 +40,15 @@ inline constexpr std::string_view kBonusPick = "bPck";
 inline constexpr std::string_view kBonusForge = "bFrg";
 inline constexpr std::string_view kBonusExp = "bExp";
 
+// "MeltDownData"
+inline constexpr std::string_view kSampleTimer = "sMpT";
+inline constexpr std::string_view kMelt = "mLtR";  // EcryptMelt: ore, seconds left, seconds done, full length
+
+// "ValueTimerSaver3": per auto-miner 1..8, its owed seconds.
+inline constexpr std::array<std::string_view, 8> kAutoOwed = {"aOw1", "aOw2", "aOw3", "aOw4",
+                                                              "aOw5", "aOw6", "aOw7", "aOw8"};
+
+// "ValueTimerSaver2"
+inline constexpr std::string_view kSetTimer = "sTmR";
+
 }  // namespace deepore::cipher_keys

@@ -8,10 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/scenes/scenes.h"
+#include "core/state/b64x.h"
 #include "core/state/base64.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/deleted_old_key.h"
+#include "core/state/sample_data.h"
+#include "core/state/timer_auto.h"
+#include "core/state/timer_melt.h"
 #include "engine/buffered_log.h"
 #include "engine/engine.h"
 #include "engine/folder_files.h"
@@ -37,13 +41,19 @@ struct GameWorld {
   RecordingGameService gameService;
   std::unique_ptr<Engine> engine;
 
-  // The game's scenes and "records": the two state components alone, for
-  // tests of what they store apart from the rules of any screen.
+  // The game's scenes, "records": the two state components alone, and
+  // "timers": the smelt run and the two away timers, for tests of what they
+  // store apart from the rules of any screen.
   static SceneCatalog scenes() {
     SceneCatalog catalog = gameScenes();
     catalog.scenes["records"] = [](SceneBuilder& scene) {
       scene.add<Resource>("Resource");
       scene.add<ResourceValue>("ResourceValue");
+    };
+    catalog.scenes["timers"] = [](SceneBuilder& scene) {
+      SampleData& sample = scene.add<SampleData>("SampleData");
+      scene.add<TimerAuto>("TimerAuto");
+      scene.add<TimerMelt>("TimerMelt").Data = &sample;
     };
     return catalog;
   }
@@ -58,6 +68,9 @@ struct GameWorld {
   }
   Resource& resource() { return static_cast<Resource&>(*engine->find("Resource")); }
   ResourceValue& values() { return static_cast<ResourceValue&>(*engine->find("ResourceValue")); }
+  SampleData& sample() { return static_cast<SampleData&>(*engine->find("SampleData")); }
+  TimerAuto& timerAuto() { return static_cast<TimerAuto&>(*engine->find("TimerAuto")); }
+  TimerMelt& timerMelt() { return static_cast<TimerMelt&>(*engine->find("TimerMelt")); }
 
   bool has(const char* name) const { return store.hasKey(Base64::Encode(name)); }
   std::string text(const char* name) const { return store.getString(Base64::Encode(name)); }
@@ -65,5 +78,12 @@ struct GameWorld {
   void put(const char* name, const std::string& text) { store.setString(Base64::Encode(name), text); }
   void putRecord(const char* name, const Json& record) { put(name, record.dump()); }
 };
+
+// The deciphered text of one member element (or scalar member, with index -1).
+inline std::string plain(const Json& record, const char* member, int index, std::string_view key) {
+  const Json& m = index < 0 ? record[member] : record[member][static_cast<std::size_t>(index)];
+  if (!m.is_string()) return "<no text>";
+  return B64X::Decrypt(m.get<std::string>(), key).value_or("<not base64>");
+}
 
 }  // namespace deepore::testing

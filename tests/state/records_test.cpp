@@ -1,5 +1,6 @@
 // Resource and ResourceValue: defaults, the records they write, what comes back
-// after a restart, and what a damaged record leaves behind.
+// after a restart, and what a damaged record leaves behind; and that no two
+// stored fields of any state record share a cipher key.
 #include <set>
 
 #include <gtest/gtest.h>
@@ -43,12 +44,6 @@ void fillValues(ResourceValue& v) {
   v.BonusPick = 1.05;
   v.BonusForge = 1.3;
   v.BonusExp = 1.15;
-}
-
-// The deciphered text of one member element (or scalar member, with index -1).
-std::string plain(const Json& record, const char* member, int index, std::string_view key) {
-  const Json& m = index < 0 ? record[member] : record[member][static_cast<std::size_t>(index)];
-  return B64X::Decrypt(m.get<std::string>(), key).value_or("<not base64>");
 }
 
 TEST(StateRecords, FreshStateHasTheDefaultsAndWritesNothing) {
@@ -321,7 +316,7 @@ TEST(StateRecords, ADamagedProgressRecordKeepsTheRestAtDefaults) {
   EXPECT_EQ(w.text("SetHeshValue"), damaged);
 }
 
-// Collects every cipher key the records use.
+// Collects every cipher key the records of the state components use.
 struct KeyCollector {
   std::vector<std::string> keys;
   template <class T>
@@ -339,8 +334,14 @@ TEST(StateRecords, EveryFieldHasACipherKeyOfItsOwn) {
   w.resource().bindValues(collector);
   w.resource().bindUpdateValues(collector);
   w.values().bindValues(collector);
+  SampleData sample;
+  sample.bindSample(collector);
+  TimerAuto timerAuto;
+  timerAuto.bindValue(collector);
+  TimerMelt timerMelt;
+  timerMelt.bindValue(collector);
   const std::size_t stockSlots = 7 * 4 + 15 * 2;
-  EXPECT_EQ(collector.keys.size(), stockSlots + 1 + 6 * 22 + 2 + 2 + 5 + 92 + 3);
+  EXPECT_EQ(collector.keys.size(), stockSlots + 1 + 6 * 22 + 2 + 2 + 5 + 92 + 3 + 5 + 8 + 1);
   const std::set<std::string> distinct(collector.keys.begin(), collector.keys.end());
   EXPECT_EQ(distinct.size(), collector.keys.size());
   for (const std::string& key : collector.keys) {

@@ -1,0 +1,141 @@
+// AutoCaveng: the depth bands and prices, opening and closing the panel, a
+// purchase and its two refusals.
+#include "core/economy/auto_caveng.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/economy/shown_language.h"
+#include "platform/store.h"
+
+namespace deepore {
+namespace {
+
+// Auto-miner n (row n - 1) is for sale from its first metre up to the metre
+// before the next one's first; the last has no end. For whole metres these
+// are the bands 0-99, 100-999, ... 1000000 and deeper; a depth between two
+// whole metres still falls in one band. Each price is twice the one before.
+struct AutoMinerOffer {
+  double firstMetre;
+  int32_t price;
+};
+constexpr std::array<AutoMinerOffer, kAutoMinerKeys> kOffers = {{
+    {0, 2500},
+    {100, 5000},
+    {1000, 10000},
+    {10000, 20000},
+    {50000, 40000},
+    {150000, 80000},
+    {300000, 160000},
+    {1000000, 320000},
+}};
+
+bool inBand(int row, double depth) {
+  const double end = row + 1 < kAutoMinerKeys ? kOffers[row + 1].firstMetre : std::numeric_limits<double>::infinity();
+  return depth >= kOffers[row].firstMetre && depth < end;
+}
+
+// Entries of the table AutoSample (0..7 and 8..15 are the two lines of each row).
+constexpr std::size_t kSecondLine = 8;
+constexpr std::size_t kNoMoneyMessage = 16;
+constexpr std::size_t kBuyingMessage = 17;
+constexpr std::size_t kBackCaption = 18;
+constexpr std::size_t kBuyCaption = 19;
+constexpr std::size_t kCountPrefix = 20;
+constexpr std::size_t kDepthMessage = 21;
+
+constexpr double kPanelDelay = 1.0;        // seconds for the panel's closing animation
+constexpr double kResultPanelDelay = 0.3;  // ... and for a result panel's
+
+// The value rounded to a whole number, halves away from zero, without group
+// separators, in the label's red markup followed by `unit`.
+std::string inRed(double value, const char* unit) {
+  std::string number;
+  if (std::isfinite(value)) {
+    char digits[400];  // the largest double has 309 digits
+    std::snprintf(digits, sizeof digits, "%.0f", std::round(value) + 0.0);  // + 0.0: no "-0"
+    number = digits;
+  } else {
+    number = text_form::write(value);
+  }
+  return "<color=red>" + number + unit + "</color>";
+}
+
+}  // namespace
+
+void AutoCaveng::onFrame() {
+  if (Data) VillageMoneyText.setText(moneyText_.of(Data->Money));
+  LoadText();
+}
+
+// Every frame, so that a language change shows at once.
+void AutoCaveng::LoadText() {
+  const Language::Table& texts = shownLanguage(Texts).AutoSample;
+  for (std::size_t i = 0; i < kAutoMinerKeys; ++i) {
+    Name1[i].setText(entry(texts, i));
+    Name2[i].setText(entry(texts, kSecondLine + i));
+    Buy[i].setText(entry(texts, kBuyCaption));
+  }
+  BackText.setText(entry(texts, kBackCaption));
+  for (Label& back : BackError) back.setText(entry(texts, kBackCaption));
+  BuyingText.setText(entry(texts, kBuyingMessage));
+}
+
+void AutoCaveng::OpenAuto() {
+  AutoPanel.setActive(true);
+  for (int row = 0; row < kAutoMinerKeys; ++row) LoadBuying(autoMinerKey(row + 1), row);
+}
+
+void AutoCaveng::LoadBuying(const StoreKey& Key, int Mas) {
+  if (store().hasKey(Key.encoded())) ownedLook(Mas);
+}
+
+void AutoCaveng::ownedLook(int Mas) {
+  for (auto* forSale : {&Off, &text, &BuyOff, &Image, &TextImage}) (*forSale)[Mas].setActive(false);
+  On[Mas].setActive(true);
+  TextBuying[Mas].setActive(true);
+}
+
+// Ownership is not looked at: buying an owned auto-miner again charges its
+// price again and leaves the key as it was.
+void AutoCaveng::BuyAuto(int32_t Num) {
+  if (Num < 1 || Num > kAutoMinerKeys || !Data || !Ellements) return;
+  const int row = Num - 1;
+  if (!inBand(row, Ellements->Metr)) return refuse(kDepthMessage, Ellements->Metr, "m");
+  BuySettings(row, autoMinerKey(Num), autoMinerValue(Num), kOffers[row].price);
+}
+
+void AutoCaveng::BuySettings(int Mas, const StoreKey& Key1, const std::string& Key2, int32_t Costs) {
+  if (!(Data->Money >= Costs)) return refuse(kNoMoneyMessage, Data->Money, "");
+  Data->Money -= Costs;
+  store().setString(Key1.encoded(), Key2);
+  ownedLook(Mas);
+  Buying.setActive(true);
+  Mask.setActive(true);
+}
+
+// A refusal spends and stores nothing.
+void AutoCaveng::refuse(std::size_t message, double shown, const char* unit) {
+  Error.setActive(true);
+  Mask.setActive(true);
+  const Language::Table& texts = shownLanguage(Texts).AutoSample;
+  ErrorText.setText(entry(texts, message));
+  Count.setText(entry(texts, kCountPrefix), inRed(shown, unit));
+}
+
+void AutoCaveng::ExitAuto() { invokeLater("ExitAnim", kPanelDelay); }
+
+void AutoCaveng::ExitAnim() { AutoPanel.setActive(false); }
+
+void AutoCaveng::ExitError() {
+  Mask.setActive(false);
+  invokeLater("ErrorAnim", kResultPanelDelay);
+}
+
+void AutoCaveng::ErrorAnim() {
+  Error.setActive(false);
+  Buying.setActive(false);
+}
+
+}  // namespace deepore

@@ -1,0 +1,69 @@
+// SampleData: the one smelt run the smelter can have at a time. The smelter
+// starts, advances and clears it; TimerMelt adds the frames that pass while the
+// run is away from the smelter screen; the smelt bonus shortens it. Restores
+// itself from the record "MeltDownData" when created and writes it back on
+// every suspension, resumption and quit, and on SetData.
+#pragma once
+
+#include <cstdint>
+
+#include "core/state/cipher_keys.h"
+#include "core/state/save_record.h"
+#include "platform/component.h"
+
+namespace deepore {
+
+class SampleData : public Component {
+ public:
+  // The record "MeltDownData".
+  struct SaverSample {
+    RecordText EncryptSample;                // SampleTimer
+    RecordTexts EcryptMelt = RecordTexts(4);  // Ore, Seconds, Effect, SaverSlider
+    template <class V>
+    void describe(V& v) {
+      v.field("EncryptSample", EncryptSample);
+      v.field("EcryptMelt", EcryptMelt);
+    }
+  };
+
+  SaverSample Sample;
+  float SampleTimer = 0;    // seconds counted while "DontMelt" exists; applied when the smelter screen opens
+  int32_t Ore = 0;          // ore number 1..22 of the run; 0: none chosen
+  float Seconds = 0;        // seconds left; done at 0 or less while "StartMelt" exists
+  float Effect = 0;         // seconds done (the progress bars' value)
+  int32_t SaverSlider = 0;  // the full length in whole seconds (the progress bars' maximum)
+
+  // Writes the record now.
+  void SetData();
+
+  void onCreate() override;
+  void onPause(bool paused) override;
+  void onQuit() override;
+
+  template <class V>
+  void describe(V& v) {
+    v.field("Sample", Sample);
+    v.field("SampleTimer", SampleTimer);
+    v.field("Ore", Ore);
+    v.field("Seconds", Seconds);
+    v.field("Effect", Effect);
+    v.field("SaverSlider", SaverSlider);
+    v.op("SetData", &SampleData::SetData);
+  }
+
+  // The fields of "MeltDownData" in the order they are written and read.
+  template <class V>
+  void bindSample(V& v) {
+    v.member(Sample.EncryptSample, SampleTimer, cipher_keys::kSampleTimer);
+    v.element(Sample.EcryptMelt, 0, Ore, cipher_keys::kMelt);
+    v.element(Sample.EcryptMelt, 1, Seconds, cipher_keys::kMelt);
+    v.element(Sample.EcryptMelt, 2, Effect, cipher_keys::kMelt);
+    v.element(Sample.EcryptMelt, 3, SaverSlider, cipher_keys::kMelt);
+  }
+
+ private:
+  void DataLoader();
+  void DataSaver();
+};
+
+}  // namespace deepore
