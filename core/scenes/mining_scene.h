@@ -1,0 +1,39 @@
+// The mining scene: its core (state, stone, controller, spawner) and the
+// subsystems that join it, each set up in a file of its own with the parts of
+// the core it needs.
+#pragma once
+
+#include "core/flow/transition.h"
+#include "core/mining/game.h"
+#include "core/mining/random_object.h"
+#include "core/mining/stone.h"
+#include "core/state/resource.h"
+#include "core/state/resource_value.h"
+#include "core/state/sample_data.h"
+#include "core/state/timer_auto.h"
+#include "core/state/timer_melt.h"
+#include "core/text/language.h"
+#include "platform/scene.h"
+
+namespace deepore {
+
+// The core of the mining screen, for the subsystems to wire to.
+struct MiningScene {
+  Resource& resource;
+  ResourceValue& values;
+  SampleData& smelt;
+  TimerAuto& timerAuto;
+  TimerMelt& timerMelt;
+  Transition& transition;
+  Stone& stone;
+  Game& game;
+  RandomObject& spawner;
+  Russian* texts;  // the current language (process-wide)
+};
+
+void miningScene(SceneBuilder& scene);
+
+// The subsystems, in the order their components join the scene.
+void addShops(SceneBuilder& scene, MiningScene& mining);  // pick shop, auto-miner panel
+
+}  // namespace deepore
