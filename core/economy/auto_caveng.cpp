@@ -97,11 +97,11 @@ void AutoCaveng::ownedLook(int Mas) {
   TextBuying[Mas].setActive(true);
 }
 
-// Ownership is not looked at: buying an owned auto-miner again charges its
-// price again and leaves the key as it was.
 void AutoCaveng::BuyAuto(int32_t Num) {
   if (Num < 1 || Num > kAutoMinerKeys || !Data || !Ellements) return;
   const int row = Num - 1;
+  // An owned miner is never sold again: its row just shows it as owned.
+  if (store().hasKey(autoMinerKey(Num).encoded())) return ownedLook(row);
   if (!inBand(row, Ellements->Metr)) return refuse(kDepthMessage, Ellements->Metr, "m");
   BuySettings(row, autoMinerKey(Num), autoMinerValue(Num), kOffers[row].price);
 }

@@ -80,6 +80,27 @@ TEST(AutoMiners, MoneyEqualToThePriceBuysAndLeavesZero) {
   }
 }
 
+// A miner already owned shows as owned and costs nothing, wherever the
+// player now digs.
+TEST(AutoMiners, AnOwnedMinerIsNotSoldAgain) {
+  for (double depth : {50.0, 500.0}) {
+    SCOPED_TRACE(depth);
+    EconomyWorld w;
+    at(w, 50, 10000);
+    w.press("AutoCaveng", "BuyAuto", 1);
+    ASSERT_EQ(w.values().Money, 10000 - kPrice[0]);
+    w.press("AutoCaveng", "ExitError");
+    for (int i = 0; i < 30; ++i) w.start();  // past the 0.3 s the result panel waits
+    w.resource().Metr = depth;
+    w.press("AutoCaveng", "BuyAuto", 1);
+    EXPECT_EQ(w.values().Money, 10000 - kPrice[0]);
+    EXPECT_EQ(w.stored(minerKey(1)), "AutoCaveng1");
+    expectOwnedLook(w, 0, true);
+    EXPECT_FALSE(w.shown("AutoCaveng.Error")) << "no refusal for what the player owns";
+    EXPECT_FALSE(w.shown("AutoCaveng.Buying")) << "nothing was bought";
+  }
+}
+
 // The count line puts the depth (with "m") or the money in red, rounded to
 // a whole number with halves away from zero and no separators.
 TEST(AutoMiners, ARefusalSaysWhyAndShowsTheDepthOrTheMoneyInRed) {
