@@ -61,6 +61,17 @@ class SceneBuilder {
   void control(std::string name, std::vector<OpBinding> bindings) {
     controls_.push_back({std::move(name), std::move(bindings)});
   }
+  // Adds `binding` at the end of every control whose name starts with `prefix`
+  // (a save after every purchase button, say); returns how many it joined.
+  int alsoRun(const std::string& prefix, const OpBinding& binding) {
+    int joined = 0;
+    for (Control& c : controls_) {
+      if (c.name.rfind(prefix, 0) != 0) continue;
+      c.bindings.push_back(binding);
+      ++joined;
+    }
+    return joined;
+  }
   // The first tap target added is the one a bare `tap` hits (the stone).
   void tapTarget(std::string name, std::string component, std::vector<OpBinding> bindings) {
     taps_.push_back({std::move(name), std::move(component), std::move(bindings)});

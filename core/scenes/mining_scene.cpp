@@ -100,6 +100,7 @@ void miningScene(SceneBuilder& scene) {
 
   MiningScene mining{resource, values, smelt, timerAuto, timerMelt, transition, stone, game, spawner, texts};
   addShops(scene, mining);
+  addAutoSave(scene, mining);
 }
 
 

@@ -35,5 +35,6 @@ void miningScene(SceneBuilder& scene);
 
 // The subsystems, in the order their components join the scene.
 void addShops(SceneBuilder& scene, MiningScene& mining);  // pick shop, auto-miner panel
+void addAutoSave(SceneBuilder& scene, MiningScene& mining);  // last: saves during play
 
 }  // namespace deepore
