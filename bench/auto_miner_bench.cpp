@@ -3,15 +3,9 @@
 // cycle is left. Reports the frames it takes and the time per frame.
 #include <benchmark/benchmark.h>
 
-#include "core/mining/game.h"
-#include "core/scenes/scenes.h"
+#include "bench/mining_world.h"
 #include "core/state/keys.h"
 #include "core/state/timer_auto.h"
-#include "engine/buffered_log.h"
-#include "engine/engine.h"
-#include "engine/folder_files.h"
-#include "engine/manual_clock.h"
-#include "engine/memory_store.h"
 
 namespace deepore {
 namespace {
@@ -22,13 +16,9 @@ void WeekAwayCatchUp(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     MemoryStore store;
-    ManualClock clock;
-    BufferedLog log;
-    FolderFiles files{""};
-    Engine engine(gameScenes(), EngineServices{&store, &clock, &log, &files, 1});
-    engine.load("mining");
-    engine.frame(1.0 / 60);
-    auto& timers = static_cast<TimerAuto&>(*engine.find("TimerAuto"));
+    bench::MiningWorld world(store);
+    Engine& engine = *world.engine;
+    auto& timers = world.get<TimerAuto>("TimerAuto");
     for (int miner = 1; miner <= miners; ++miner) {
       store.setString(autoMinerKey(miner).encoded(), autoMinerValue(miner));
       timers.owed(miner) = 7 * 24 * 3600;

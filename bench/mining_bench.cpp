@@ -4,26 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/scenes/scenes.h"
+#include "bench/mining_world.h"
 #include "core/state/resource.h"
-#include "engine/buffered_log.h"
-#include "engine/engine.h"
-#include "engine/folder_files.h"
-#include "engine/manual_clock.h"
-#include "engine/memory_store.h"
 
 namespace deepore {
 namespace {
 
 void MiningFrameStep(benchmark::State& state) {
   MemoryStore store;
-  ManualClock clock;
-  BufferedLog log;
-  FolderFiles files{""};
-  Engine engine(gameScenes(), EngineServices{&store, &clock, &log, &files, 1});
-  engine.load("mining");
-  engine.frame(1.0 / 60);
-  auto& resource = static_cast<Resource&>(*engine.find("Resource"));
+  bench::MiningWorld world(store);
+  Engine& engine = *world.engine;
+  auto& resource = world.get<Resource>("Resource");
   for (int ore = 0; ore < kOreCount; ++ore) resource.stock(ore)[0] = 1000 + ore;
   resource.Metr = 12345;
   for (auto _ : state) engine.frame(1.0 / 60);

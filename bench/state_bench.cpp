@@ -4,29 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/scenes/scenes.h"
+#include "bench/mining_world.h"
 #include "core/state/resource.h"
 #include "core/state/store_key.h"
-#include "engine/buffered_log.h"
-#include "engine/engine.h"
-#include "engine/folder_files.h"
-#include "engine/manual_clock.h"
-#include "engine/memory_store.h"
 #include "engine/sqlite_store.h"
 
 namespace deepore {
 namespace {
 
 // The mining scene with a full shop and every stock slot in use.
-struct Mining {
-  ManualClock clock;
-  BufferedLog log;
-  FolderFiles files{""};
-  std::unique_ptr<Engine> engine;
-  explicit Mining(KeyValueStore& store) {
-    engine = std::make_unique<Engine>(gameScenes(), EngineServices{&store, &clock, &log, &files, 1});
-    engine->load("mining");
-    engine->frame(1.0 / 60);
+struct Mining : bench::MiningWorld {
+  explicit Mining(KeyValueStore& store) : MiningWorld(store) {
     Resource& r = resource();
     for (int ore = 0; ore < kOreCount; ++ore)
       for (double& slot : r.stock(ore)) slot = 123456.789 * (ore + 1);
@@ -37,7 +25,7 @@ struct Mining {
       r.UpgradeText[i] = "+" + std::to_string(i);
     }
   }
-  Resource& resource() { return static_cast<Resource&>(*engine->find("Resource")); }
+  Resource& resource() { return get<Resource>("Resource"); }
 };
 
 // A fresh store file for one benchmark, removed with its journal files after it.
