@@ -10,6 +10,8 @@ Engine::Engine(SceneCatalog catalog, EngineServices services, EngineSettings set
       settings_(settings),
       random_(services.seed, services.log) {
   if (!services_.gameService) services_.gameService = &ownGameService_;
+  if (!services_.adService) services_.adService = &ownAdService_;
+  if (!services_.consentService) services_.consentService = &ownConsentService_;
   createProcessWide();
 }
 
@@ -168,6 +170,7 @@ bool Engine::frame(double dt) {
 
   // 5. delayed calls, 6. routines
   runDelayedCalls();
+  answerFileRequests();
   runRoutines();
 
   applyPendingScene();
@@ -237,10 +240,33 @@ void Engine::runRoutines() {
   compactRoutines();
 }
 
+// ------------------------------------------------------------ file requests
+
+std::shared_ptr<const FileRequest> Engine::requestFile(std::string_view path) {
+  auto request = std::make_shared<FileRequest>();
+  fileRequests_.push_back({request, std::string(path), frameIndex_});
+  return request;
+}
+
+// Shipped files are read here, so a request never completes in the frame
+// that made it, as on a phone; the routines waiting for it see it this frame.
+void Engine::answerFileRequests() {
+  if (fileRequests_.empty()) return;
+  std::vector<PendingFile> due, later;
+  for (PendingFile& pending : fileRequests_) (pending.frame < frameIndex_ ? due : later).push_back(std::move(pending));
+  fileRequests_ = std::move(later);
+  for (PendingFile& pending : due)
+    pending.request->complete(services_.files ? services_.files->read(pending.path) : std::nullopt);
+}
+
 // ------------------------------------------------------------ delayed calls
 
 void Engine::invokeLater(Component& target, std::string_view operation, double seconds) {
   delayed_.push_back({nextDelayed_++, &target, std::string(operation), frameTime_ + std::max(0.0, seconds)});
+}
+
+void Engine::cancelInvoke(Component& target, std::string_view operation) {
+  std::erase_if(delayed_, [&](const DelayedCall& c) { return c.target == &target && c.operation == operation; });
 }
 
 void Engine::runDelayedCalls() {

@@ -11,7 +11,8 @@
 //      presses, in arrival order;
 //   4. onFrame of every component, in scene order;
 //   5. delayed calls that are due, by due time, then by scheduling order;
-//   6. routines whose wait has ended, in start order;
+//   6. file requests made before this frame are answered, in request order;
+//      then routines whose wait has ended, in start order;
 //   then a scene change asked for during the frame, then the store commit.
 // A routine runs its first step when started. Work queued during a phase waits
 // for the next run of that phase. Hooks run for the process-wide components
@@ -27,10 +28,14 @@
 #include <vector>
 
 #include "engine/random_source.h"
-#include "engine/recording_game_service.h"
+#include "engine/local_ad_service.h"
+#include "engine/local_consent_service.h"
+#include "engine/local_game_service.h"
 #include "engine/ui_registry.h"
+#include "platform/ad_service.h"
 #include "platform/clock.h"
 #include "platform/component.h"
+#include "platform/consent_service.h"
 #include "platform/files.h"
 #include "platform/game_service.h"
 #include "platform/log.h"
@@ -51,7 +56,12 @@ struct EngineServices {
   Log* log = nullptr;
   const Files* files = nullptr;
   uint64_t seed = 1;
-  GameService* gameService = nullptr;  // nullptr: the engine keeps a recording one
+  GameService* gameService = nullptr;  // nullptr: the engine keeps a local one
+  AdService* adService = nullptr;            // the same
+  ConsentService* consentService = nullptr;  // the same
+  // The device's language by its English name; "Unknown" when it reports none.
+  std::string deviceLanguage = "English";
+  RunEnvironment environment = RunEnvironment::Development;
 };
 
 class Engine final : public Host {
@@ -91,6 +101,10 @@ class Engine final : public Host {
   const SceneComponent* entry(const std::string& name) const;
   std::vector<const SceneComponent*> allComponents() const;
   UiRegistry& ui() { return ui_; }                // the scene's handles
+  // The scene's controls and tap targets, as its set-up declared them (the page
+  // checks its buttons against these).
+  const std::vector<Control>& controls() const { return controls_; }
+  const std::vector<TapTarget>& taps() const { return taps_; }
   UiRegistry& processUi() { return processUi_; }  // handles of process-wide components
   RandomSource& randomSource() { return random_; }
 
@@ -98,6 +112,7 @@ class Engine final : public Host {
   float frameDelta() const override { return static_cast<float>(frameDelta_); }
   double frameTime() const override { return frameTime_; }
   void invokeLater(Component& target, std::string_view operation, double seconds) override;
+  void cancelInvoke(Component& target, std::string_view operation) override;
   RoutineId startRoutine(Component& owner, Routine routine) override;
   void stopRoutine(RoutineId id) override;
   void loadScene(std::string_view name) override;
@@ -107,6 +122,11 @@ class Engine final : public Host {
   Log& log() override { return *services_.log; }
   const Files& files() const override { return *services_.files; }
   GameService& gameService() override { return *services_.gameService; }
+  AdService& adService() override { return *services_.adService; }
+  ConsentService& consentService() override { return *services_.consentService; }
+  std::shared_ptr<const FileRequest> requestFile(std::string_view path) override;
+  const std::string& deviceLanguage() const override { return services_.deviceLanguage; }
+  RunEnvironment runEnvironment() const override { return services_.environment; }
 
   uint64_t frameCount() const { return frameIndex_; }
   uint64_t physicsCount() const { return physicsIndex_; }
@@ -146,6 +166,7 @@ class Engine final : public Host {
   void runPhysicsRoutines();
   void runDelayedCalls();
   void runRoutines();
+  void answerFileRequests();
   void deliver(const Input& input);
   void runBindings(const std::vector<OpBinding>& bindings);
   void callOperation(Component& target, const std::string& operation, const reflect::OpArg& arg);
@@ -153,7 +174,10 @@ class Engine final : public Host {
   void applyPendingScene();
 
   SceneCatalog catalog_;
-  RecordingGameService ownGameService_;  // when the services bring none
+  // When the services bring none.
+  LocalGameService ownGameService_;
+  LocalAdService ownAdService_;
+  LocalConsentService ownConsentService_;
   EngineServices services_;
   EngineSettings settings_;
   UiRegistry processUi_;
@@ -170,6 +194,12 @@ class Engine final : public Host {
 
   std::vector<std::unique_ptr<RoutineSlot>> routines_;
   std::vector<DelayedCall> delayed_;
+  struct PendingFile {
+    std::shared_ptr<FileRequest> request;
+    std::string path;
+    uint64_t frame;  // the frame it was asked in
+  };
+  std::vector<PendingFile> fileRequests_;
   std::vector<Input> input_;
   RoutineId nextRoutine_ = 1;
   uint64_t nextDelayed_ = 1;

@@ -11,8 +11,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/device.h"
 
 namespace deepore {
 
@@ -21,7 +24,10 @@ class WallClock;
 class Random;
 class Log;
 class Files;
+class FileRequest;
 class GameService;
+class AdService;
+class ConsentService;
 class Component;
 
 // What a routine waits for between two of its steps.
@@ -48,6 +54,8 @@ class Host {
   virtual float frameDelta() const = 0;
   virtual double frameTime() const = 0;
   virtual void invokeLater(Component& target, std::string_view operation, double seconds) = 0;
+  // Drops the calls of `operation` on `target` that are still waiting.
+  virtual void cancelInvoke(Component& target, std::string_view operation) = 0;
   virtual RoutineId startRoutine(Component& owner, Routine routine) = 0;
   virtual void stopRoutine(RoutineId id) = 0;
   virtual void loadScene(std::string_view name) = 0;  // after the current frame
@@ -56,7 +64,15 @@ class Host {
   virtual Random& random(Component& owner) = 0;
   virtual Log& log() = 0;
   virtual const Files& files() const = 0;
+  // Asks for a shipped file; the engine completes the request in a later frame.
+  virtual std::shared_ptr<const FileRequest> requestFile(std::string_view path) = 0;
   virtual GameService& gameService() = 0;
+  virtual AdService& adService() = 0;
+  virtual ConsentService& consentService() = 0;
+  // The device's language by its English name ("Russian", "ChineseTraditional"),
+  // "Unknown" when the device reports none.
+  virtual const std::string& deviceLanguage() const = 0;
+  virtual RunEnvironment runEnvironment() const = 0;
 };
 
 class Component {
@@ -85,6 +101,9 @@ class Component {
   double frameTime() const { return host().frameTime(); }
   // Calls the operation of this component named `operation` after `seconds`.
   void invokeLater(std::string_view operation, double seconds) { host().invokeLater(*this, operation, seconds); }
+  // A panel opened again before its delayed close ran stays open: opening
+  // cancels the close still waiting.
+  void cancelInvoke(std::string_view operation) { host().cancelInvoke(*this, operation); }
   // Runs the routine's first step at once; it ends with the component.
   RoutineId startRoutine(Routine routine) { return host().startRoutine(*this, std::move(routine)); }
   void stopRoutine(RoutineId id) { host().stopRoutine(id); }
@@ -94,7 +113,12 @@ class Component {
   Random& random() { return host().random(*this); }
   Log& log() { return host().log(); }
   const Files& files() const { return host().files(); }
+  std::shared_ptr<const FileRequest> requestFile(std::string_view path) { return host().requestFile(path); }
   GameService& gameService() { return host().gameService(); }
+  const std::string& deviceLanguage() const { return host().deviceLanguage(); }
+  RunEnvironment runEnvironment() const { return host().runEnvironment(); }
+  AdService& adService() { return host().adService(); }
+  ConsentService& consentService() { return host().consentService(); }
 
  private:
   Host& host() const;

@@ -1,10 +1,11 @@
 // Files shipped with the game (settings, language files), by path relative to
-// the game's data folder.
+// the game's data folder: read at once, or requested and answered later.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace deepore {
 
@@ -13,6 +14,24 @@ class Files {
   virtual ~Files() = default;
   // The whole file, or nothing when it does not exist or cannot be read.
   virtual std::optional<std::string> read(std::string_view path) const = 0;
+};
+
+// A shipped file asked for without waiting for it (a phone build's asset
+// loading). The engine completes it on the game thread, in a frame after the
+// one that asked, so whoever waits for it polls done() between frames.
+class FileRequest {
+ public:
+  bool done() const { return done_; }
+  // Once done: the whole file, or nothing when it does not exist or cannot be read.
+  const std::optional<std::string>& text() const { return text_; }
+  void complete(std::optional<std::string> text) {
+    text_ = std::move(text);
+    done_ = true;
+  }
+
+ private:
+  bool done_ = false;
+  std::optional<std::string> text_;
 };
 
 }  // namespace deepore

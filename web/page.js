@@ -1,32 +1,207 @@
-// Loads the game module and offers it to the page and to tools:
-// window.deepore = { version, drive(line) }, where drive runs one line of the
-// driver protocol and returns its JSON answer as text.
+// Starts the page: loads the game module and the screen's layout, runs the
+// game in this tab when it holds the game (tab_lock.js), and connects the
+// browser to it: the frame loop, taps and presses, and the app's notices.
+// Offers window.deepore = { version, running(), drive(line) }: drive runs one
+// line of the driver protocol against the game this page runs.
 'use strict';
 
-(function () {
-  const versionText = document.getElementById('version');
+(function (page) {
+  // The longest frame the game is given, in seconds. After a stall (a busy
+  // phone, a debugger, a throttled tab) one long frame would run a burst of
+  // physics steps and jump every frame-timed wait at once; time spent away is
+  // the wall clock's business (the suspension notice and the auto-miner
+  // timers), so past this cap the game slows down instead of jumping.
+  // 0.25 s keeps a game at 4 frames per second still moving in real time.
+  const FRAME_CAP_SECONDS = 0.25;
+
+  // Shown until the language files reach the page: English.
+  const TEXTS = {
+    elsewhere: 'Deep Ore is open in another tab.',
+    takenOver: 'Deep Ore is now played in another tab.',
+    playHere: 'Play here',
+  };
+
+  const status = document.getElementById('status');
+  const notice = document.getElementById('tab-notice');
+  let game = null;      // the module's entry points, once loaded
+  let running = false;  // this tab runs the game
+  let lastFrame = null; // timestamp of the previous animation frame
+  let quitHere = false; // this tab's game quit when another tab took over
 
   function failed(why) {
     document.body.dataset.state = 'failed';
-    versionText.textContent = 'The game could not load: ' + why;
+    status.textContent = 'The game could not load: ' + why;
     console.error('Deep Ore: ' + why);
+  }
+
+  // The browser's language by the English name the game knows (as the
+  // driver's --device-language); the game starts in it on a first visit.
+  const LANGUAGE_NAMES = {
+    ru: 'Russian', uk: 'Ukrainian', be: 'Belarusian', en: 'English', de: 'German', es: 'Spanish',
+    it: 'Italian', ko: 'Korean', pl: 'Polish', fi: 'Finnish', fil: 'Filipino', tl: 'Tagalog',
+    fr: 'French', hi: 'Hindi', sv: 'Swedish', ja: 'Japanese', pt: 'Portuguese',
+  };
+  function deviceLanguage() {
+    const parts = String(navigator.language || '').toLowerCase().split(/[-_]/);
+    if (!parts[0]) return 'Unknown';
+    if (parts[0] === 'zh') {
+      const has = function (subtags) { return subtags.some(function (t) { return parts.includes(t); }); };
+      if (has(['hant', 'tw', 'hk', 'mo'])) return 'ChineseTraditional';
+      if (has(['hans', 'cn', 'sg'])) return 'ChineseSimplified';
+      return 'Chinese';
+    }
+    return LANGUAGE_NAMES[parts[0]] || 'Other';
+  }
+
+  // The local wall clock as the game reads it: MM/DD/YYYY HH:MM:SS.
+  function nowText() {
+    const d = new Date();
+    const two = function (n) { return String(n).padStart(2, '0'); };
+    return two(d.getMonth() + 1) + '/' + two(d.getDate()) + '/' + d.getFullYear() + ' ' +
+      two(d.getHours()) + ':' + two(d.getMinutes()) + ':' + two(d.getSeconds());
+  }
+
+  function showNotice(text) {
+    notice.querySelector('p').textContent = text;
+    notice.querySelector('button').textContent = TEXTS.playHere;
+    notice.hidden = false;
+  }
+
+  // ---------------------------------------------------------------- frames
+
+  function frame(timestamp) {
+    if (!running) return;
+    let dt = lastFrame === null ? 1 / 60 : (timestamp - lastFrame) / 1000;
+    lastFrame = timestamp;
+    dt = Math.min(Math.max(dt, 0.001), FRAME_CAP_SECONDS);
+    const batch = game.frame(dt);
+    if (batch) game.mirror.applyBatch(batch);
+    requestAnimationFrame(frame);
+  }
+
+  // ---------------------------------------------------------------- input
+
+  function listen() {
+    // The stone: every pointer that goes down is one tap, at once.
+    document.addEventListener('pointerdown', function (event) {
+      const target = running && event.target.closest('[data-tap]');
+      if (!target) return;
+      event.preventDefault();
+      const error = game.tap(target.dataset.tap);
+      if (error) console.warn('Deep Ore: tap refused: ' + error);
+    });
+    document.addEventListener('click', function (event) {
+      const control = running && event.target.closest('[data-press]');
+      if (!control) return;
+      const [component, operation] = control.dataset.press.split('.');
+      const error = game.press(component, operation, control.dataset.arg || '');
+      if (error) console.warn('Deep Ore: press refused: ' + error);
+    });
+    document.addEventListener('visibilitychange', function () {
+      if (!running) return;
+      if (document.visibilityState === 'hidden') {
+        game.suspend();
+      } else {
+        game.resume(nowText());
+        lastFrame = null;  // the hidden time is not a frame
+        requestAnimationFrame(frame);
+      }
+    });
+    window.addEventListener('pagehide', function () {
+      if (running) game.quit();
+    });
+    // A page kept by the browser and shown again has quit: start it afresh.
+    window.addEventListener('pageshow', function (event) {
+      if (event.persisted) location.reload();
+    });
+  }
+
+  // ---------------------------------------------------------------- start
+
+  function startHere() {
+    game.setDeviceLanguage(deviceLanguage());
+    const error = game.start(nowText());
+    if (error) return failed(error);
+    running = true;
+    notice.hidden = true;
+    document.body.dataset.state = 'playing';
+    requestAnimationFrame(frame);
+  }
+
+  function stopHere(saved) {
+    if (saved) game.quit();
+    running = false;
+    quitHere = true;
+    document.body.dataset.state = 'elsewhere';
+    showNotice(TEXTS.takenOver);
+  }
+
+  function connect(module, layout) {
+    const screen = page.buildScreen(layout);
+    document.getElementById('game').appendChild(screen);
+    game = {
+      setDeviceLanguage: module.cwrap('deepore_set_device_language', null, ['string']),
+      start: module.cwrap('deepore_start', 'string', ['string']),
+      frame: module.cwrap('deepore_frame', 'string', ['number']),
+      tap: module.cwrap('deepore_tap', 'string', ['string']),
+      press: module.cwrap('deepore_press', 'string', ['string', 'string', 'string']),
+      suspend: module.cwrap('deepore_suspend', null, []),
+      resume: module.cwrap('deepore_resume', null, ['string']),
+      quit: module.cwrap('deepore_quit', null, []),
+      mirror: page.createMirror(screen, layout.notYetLaidOut, {
+        // Sounds come later; the hook tells who listens which one played.
+        sound: function (name, plays) {
+          document.dispatchEvent(new CustomEvent('deepore:sound', { detail: { name: name, plays: plays } }));
+        },
+      }),
+    };
+    const driveLine = module.cwrap('deepore_drive', 'string', ['string']);
+    window.deepore = Object.freeze({
+      version: module.ccall('deepore_version', 'string', [], []),
+      running: function () { return running; },
+      drive: function (line) { return driveLine(String(line)); },
+      // The data-ui names the page holds (the browser checks compare them with the game's handles).
+      elementNames: function () { return game.mirror.names(); },
+    });
+    status.textContent = 'version ' + window.deepore.version;
+    listen();
+    const lock = page.holdTheGame({
+      start: startHere,
+      elsewhere: function () {
+        document.body.dataset.state = 'elsewhere';
+        showNotice(TEXTS.elsewhere);
+      },
+      takenOver: stopHere,
+    });
+    notice.querySelector('button').addEventListener('click', function () {
+      notice.hidden = true;
+      if (game && !running && document.body.dataset.state === 'elsewhere') {
+        // This tab's own game has quit; a fresh page takes over.
+        if (quitHere) {
+          sessionStorage.setItem('deepore:take-over', 'yes');
+          location.reload();
+          return;
+        }
+        lock.takeOver();
+      }
+    });
+    if (sessionStorage.getItem('deepore:take-over') === 'yes') {
+      sessionStorage.removeItem('deepore:take-over');
+      lock.takeOver();
+    }
   }
 
   if (typeof createDeepOre !== 'function') {
     failed('deepore.js is missing; build the web preset');
     return;
   }
-
-  createDeepOre().then(function (module) {
-    const version = module.ccall('deepore_version', 'string', [], []);
-    const driveLine = module.cwrap('deepore_drive', 'string', ['string']);
-    window.deepore = Object.freeze({
-      version: version,
-      drive: function (line) { return driveLine(String(line)); },
-    });
-    versionText.textContent = 'version ' + version;
-    document.body.dataset.state = 'ready';
+  const layout = fetch('mining_screen.json').then(function (response) {
+    if (!response.ok) throw new Error('mining_screen.json: HTTP ' + response.status);
+    return response.json();
+  });
+  Promise.all([createDeepOre(), layout]).then(function ([module, screen]) {
+    connect(module, screen);
   }, function (error) {
     failed(error && error.message ? error.message : String(error));
   });
-})();
+})(self.DeepOrePage = self.DeepOrePage || {});

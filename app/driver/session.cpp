@@ -38,7 +38,10 @@ struct Session::State {
   BufferedLog log;
   FolderFiles files{""};
   EngineSettings settings;
-  RecordingGameService gameService;  // outside the game: it outlives restarts
+  // Outside the game: they outlive restarts, and keep their own data.
+  LocalGameService gameService;
+  LocalAdService adService;
+  LocalConsentService consentService;
   std::unique_ptr<Engine> engine;
   std::string startError;
   bool allOk = true;
@@ -49,7 +52,9 @@ struct Session::State {
       startError = "--now \"" + options.now + "\" is not a date and time; expected \"MM/DD/YYYY HH:MM:SS\"";
     else
       clock.set(start);
-    if (options.storePath.empty()) {
+    if (options.makeStore) {
+      store = options.makeStore(log);
+    } else if (options.storePath.empty()) {
       store = std::make_unique<MemoryStore>();
     } else {
 #ifdef DEEPORE_HAVE_SQLITE
@@ -84,8 +89,14 @@ struct Session::State {
 
   // Everything in memory goes, as when the process is killed; store and clocks stay.
   void restart() {
+    // Answers still owed to the old game must not reach it.
+    gameService.dropCallbacks();
+    adService.dropCallbacks();
+    consentService.dropCallbacks();
     engine.reset();
-    EngineServices services{store.get(), &clock, &log, &files, options.seed, &gameService};
+    EngineServices services{store.get(), &clock,       &log,        &files,         options.seed,
+                            &gameService, &adService, &consentService};
+    services.deviceLanguage = options.deviceLanguage;
     engine = std::make_unique<Engine>(gameScenes(), services, settings);
   }
 };
@@ -419,6 +430,98 @@ Result cmdLog(Session::State& s, std::string_view rest) {
   return okay(std::move(lines));
 }
 
+// An answer from an outside service is delivered between frames, like any
+// hook, and what it wrote to the store is committed at once.
+Result answered(Session::State& s, bool delivered, std::string whyNot) {
+  if (!delivered) return refuse(std::move(whyNot));
+  s.store->commit();
+  return okay();
+}
+
+Result cmdSignin(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  if (args.size() != 1 || (args[0] != "ok" && args[0] != "fail")) return refuse("signin takes ok or fail");
+  if (Result r = needRunning(s, "signin"); !r.ok) return r;
+  return answered(s, s.gameService.answerSignIn(args[0] == "ok"),
+                  "signin: no sign-in is waiting; the start screen asks when it opens, or press "
+                  "GoogleServices.SingnClick");
+}
+
+Result cmdVideo(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  const std::string_view what = args.size() == 1 ? args[0] : std::string_view();
+  if (Result r = needRunning(s, "video"); !r.ok && !what.empty()) return r;
+  LocalAdService& ads = s.adService;
+  if (what == "ready")
+    return answered(s, ads.answerLoad(true),
+                    "video ready: no video is loading; a bonus button asks the ad service for one");
+  if (what == "finish" || what == "close") {
+    const auto end = what == "finish" ? LocalAdService::ShownEnd::Finished : LocalAdService::ShownEnd::Closed;
+    return answered(s, ads.answerShown(end),
+                    "video " + std::string(what) +
+                        ": no video is showing; send video ready, then press a bonus button to show it");
+  }
+  if (what == "fail") {
+    // The video on screen fails to show; else the load in progress fails.
+    const bool delivered = ads.showing() ? ads.answerShown(LocalAdService::ShownEnd::Failed) : ads.answerLoad(false);
+    return answered(s, delivered, "video fail: no video is loading or showing");
+  }
+  return refuse("video takes ready, finish, close or fail");
+}
+
+Result cmdConsent(Session::State& s, std::string_view rest) {
+  auto args = words(rest);
+  if (args.size() != 1 || (args[0] != "give" && args[0] != "fail")) return refuse("consent takes give or fail");
+  if (Result r = needRunning(s, "consent"); !r.ok) return r;
+  return answered(s, s.consentService.answer(args[0] == "give"),
+                  "consent: no consent request or dialog is waiting; a sign-in result starts one");
+}
+
+// The application key is the ad network's: only its end is shown.
+std::string maskedKey(const std::string& key) {
+  if (key.size() <= 4) return std::string(key.size(), '*');
+  return std::string(key.size() - 4, '*') + key.substr(key.size() - 4);
+}
+
+Json gameServiceJson(const LocalGameService& g) {
+  Json attempts = Json::array();
+  for (const auto& a : g.attempts())
+    attempts.push_back({{"mode", signInModeName(a.mode)},
+                        {"prompted", a.prompted},
+                        {"result", a.result ? Json(signInStatusName(*a.result)) : Json(nullptr)}});
+  Json best = Json::object();
+  for (const auto& [board, score] : g.best()) best[board] = score;
+  return {{"setUps", g.setUps()},     {"debugLogging", g.debugLogging()}, {"active", g.active()},
+          {"signedIn", g.signedIn()}, {"signIns", std::move(attempts)},   {"unlocked", g.unlocked()},
+          {"best", std::move(best)},  {"screens", g.screens()}};
+}
+
+Json adServiceJson(const LocalAdService& a) {
+  Json autoCache = Json::array();
+  for (const auto& c : a.autoCache()) autoCache.push_back({{"kinds", c.kinds}, {"on", c.on}});
+  Json inits = Json::array();
+  for (const auto& i : a.initializations()) {
+    Json one = {{"appKey", maskedKey(i.appKey)}, {"kinds", i.kinds}};
+    if (i.consent) one["consent"] = consentStatusName(i.consent->status);
+    if (i.consentGiven) one["consentGiven"] = *i.consentGiven;
+    inits.push_back(std::move(one));
+  }
+  return {{"testing", a.testing()},       {"autoCache", std::move(autoCache)}, {"initializations", std::move(inits)},
+          {"listening", a.listening()},   {"loadsAsked", a.loadsAsked()},      {"loading", a.loading()},
+          {"ready", a.ready()},           {"showing", a.showing()},            {"shown", a.shown()}};
+}
+
+Json consentServiceJson(const LocalConsentService& c) {
+  Json keys = Json::array();
+  for (const auto& key : c.requestKeys()) keys.push_back(maskedKey(key));
+  return {{"status", consentStatusName(c.getConsentStatus())},
+          {"requests", std::move(keys)},
+          {"requestsWaiting", c.requestsWaiting()},
+          {"dialogsBuilt", c.dialogsBuilt()},
+          {"dialogsShown", c.dialogsShown()},
+          {"dialogsOpen", c.dialogsOpen()}};
+}
+
 Result cmdServices(Session::State& s, std::string_view rest) {
   if (!trim(rest).empty()) return refuse("services takes no argument");
   Json scores = Json::array();
@@ -427,7 +530,12 @@ Result cmdServices(Session::State& s, std::string_view rest) {
   Json achievements = Json::array();
   for (const auto& report : s.gameService.achievements())
     achievements.push_back({{"id", report.achievement}, {"percent", report.percent}});
-  return okay({{"scores", std::move(scores)}, {"achievements", std::move(achievements)}});
+  return okay({{"scores", std::move(scores)},
+               {"achievements", std::move(achievements)},
+               {"screens", s.gameService.screens()},
+               {"gameService", gameServiceJson(s.gameService)},
+               {"ads", adServiceJson(s.adService)},
+               {"consent", consentServiceJson(s.consentService)}});
 }
 
 struct CommandInfo {
@@ -460,7 +568,14 @@ constexpr CommandInfo kCommands[] = {
     {"store-raw", "store-raw                       the store by raw (encoded) key", cmdStoreRaw},
     {"store-set", "store-set NAME int|string VALUE write a key (VALUE is the rest of the line)", cmdStoreSet},
     {"store-del", "store-del NAME                  delete a key", cmdStoreDel},
-    {"services", "services                        what the game service received: scores, achievements", cmdServices},
+    {"signin", "signin ok|fail                  answer the game service's waiting sign-in", cmdSignin},
+    {"video", "video ready|finish|close|fail   the loading video is ready; the shown one is watched to the end, "
+              "closed early; or it fails",
+     cmdVideo},
+    {"consent", "consent give|fail               answer the waiting consent request (else the open dialog)",
+     cmdConsent},
+    {"services", "services                        what the services received: reports, sign-ins, screens, ads, consent",
+     cmdServices},
     {"log", "log                             platform log lines since the last log", cmdLog},
 };
 
@@ -476,6 +591,13 @@ std::string Session::help() {
   for (const auto& c : kCommands) text += std::string("  ") + c.usage + "\n";
   return text;
 }
+
+bool Session::frame(double dt) {
+  if (!state_->startError.empty()) return false;
+  return runFrames(*state_, 1, dt, "frame").ok && !state_->engine->suspended() && !state_->engine->quitted();
+}
+
+Engine& Session::engine() { return *state_->engine; }
 
 std::string Session::run(std::string_view line) {
   line = trim(line);

@@ -5,9 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace deepore {
+class Engine;
+class KeyValueStore;
+class Log;
+}  // namespace deepore
 
 namespace deepore::drive {
 
@@ -17,6 +24,9 @@ struct Options {
   std::string now = "01/01/2027 12:00:00";  // MM/DD/YYYY HH:MM:SS, local
   std::string deviceLanguage = "English";
   std::string dataDir;                    // shipped data; empty = none
+  // Makes the store instead of storePath (the page's browser store); it may
+  // write its failures to the session's log.
+  std::function<std::unique_ptr<KeyValueStore>(Log& log)> makeStore;
 };
 
 class Session {
@@ -35,6 +45,13 @@ class Session {
   // Why the session cannot run (a store file that cannot be opened, a bad
   // --now); empty when it can. Every command answers this error then.
   const std::string& startError() const;
+
+  // The page's own frame loop and input drive the same game the commands see.
+  // frame(dt) runs one frame with the wall clock moving along, as `frame DT`
+  // does; false while suspended or after quit.
+  bool frame(double dt);
+  // The running engine. `restart` replaces it: look it up each time.
+  Engine& engine();
 
   // Text of `deepore drive --help`.
   static std::string help();

@@ -83,6 +83,7 @@ void AutoCaveng::LoadText() {
 }
 
 void AutoCaveng::OpenAuto() {
+  cancelInvoke("ExitAnim");
   AutoPanel.setActive(true);
   for (int row = 0; row < kAutoMinerKeys; ++row) LoadBuying(autoMinerKey(row + 1), row);
 }
@@ -111,12 +112,14 @@ void AutoCaveng::BuySettings(int Mas, const StoreKey& Key1, const std::string& K
   Data->Money -= Costs;
   store().setString(Key1.encoded(), Key2);
   ownedLook(Mas);
+  cancelInvoke("ErrorAnim");
   Buying.setActive(true);
   Mask.setActive(true);
 }
 
 // A refusal spends and stores nothing.
 void AutoCaveng::refuse(std::size_t message, double shown, const char* unit) {
+  cancelInvoke("ErrorAnim");
   Error.setActive(true);
   Mask.setActive(true);
   const Language::Table& texts = shownLanguage(Texts).AutoSample;

@@ -80,6 +80,7 @@ void ShopHelper::BuySettings(int Num, int Money, int Count, [[maybe_unused]] int
   double& stock = Ellements->stock(Num)[1];
   const double price = Ellements->Costs[Money];
   if (!(stock >= price)) {
+    cancelInvoke("BackError");
     ErrorBuy.setActive(true);
     YouHave.setText(entry(shownLanguage(Texts).SampleText, kYouHavePrefix), text_form::write(stock));
     MaskError.setActive(true);
@@ -92,6 +93,7 @@ void ShopHelper::BuySettings(int Num, int Money, int Count, [[maybe_unused]] int
   Ellements->PriceText[Ptext] = text_form::write(Ellements->Costs[Money]);
   if (Sound) Sound->Sounds.play();
   Ellements->UpgradeText[UpText] = countText(Ellements->BuyCount[Count]);
+  cancelInvoke("BackError");
   BuyingPanel.setActive(true);
   MaskError.setActive(true);
 }

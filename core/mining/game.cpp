@@ -151,6 +151,7 @@ void Game::breakReward() {
 // Settings panel and leaving the screen.
 
 void Game::Settings() {
+  cancelInvoke("AnimBackSettings");
   SettingsPanel.setActive(true);
   MaskSetting.setActive(true);
 }

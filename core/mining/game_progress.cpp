@@ -97,6 +97,7 @@ void Game::OffRnaks() {
 void Game::OffRanksUp() { RanksUpPanel.setActive(false); }
 
 void Game::PerkOn() {
+  cancelInvoke("AnimationPerk");
   PerkPanel.setActive(true);
   if (Method) Method->SamplePanel.setActive(false);
 }

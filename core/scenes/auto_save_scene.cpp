@@ -17,7 +17,9 @@ void addAutoSave(SceneBuilder& scene, MiningScene& mining) {
   autoSave.watch(keys::StartMelt());
 
   const OpBinding save{"AutoSave", "SaveNow", {}};
-  for (const char* purchase : {"ShopBuyButton", "AutoBuyButton"}) scene.alsoRun(purchase, save);
+  for (const char* purchase : {"ShopBuyButton", "AutoBuyButton", "PerkBuyButton", "MeltStartButton", "MeltClearButton",
+                               "MeltUpgradeBuyButton"})
+    scene.alsoRun(purchase, save);
 }
 
 }  // namespace deepore

@@ -100,6 +100,11 @@ void miningScene(SceneBuilder& scene) {
 
   MiningScene mining{resource, values, smelt, timerAuto, timerMelt, transition, stone, game, spawner, texts};
   addShops(scene, mining);
+  addFlow(scene, mining);
+  addBonuses(scene, mining);
+  addSettings(scene, mining);
+  addSmelter(scene, mining);
+  addPerks(scene, mining);
   addAutoSave(scene, mining);
 }
 

@@ -35,6 +35,11 @@ void miningScene(SceneBuilder& scene);
 
 // The subsystems, in the order their components join the scene.
 void addShops(SceneBuilder& scene, MiningScene& mining);  // pick shop, auto-miner panel
+void addFlow(SceneBuilder& scene, MiningScene& mining);  // panel switching, fades, leaving, mining tutorial, sound cues
+void addBonuses(SceneBuilder& scene, MiningScene& mining);  // money, smelter and tap bonuses
+void addSettings(SceneBuilder& scene, MiningScene& mining);  // settings panel: language, leaderboard, achievements
+void addSmelter(SceneBuilder& scene, MiningScene& mining);  // smelter panel, its sounds and tutorial
+void addPerks(SceneBuilder& scene, MiningScene& mining);  // perk panel, pick perk button
 void addAutoSave(SceneBuilder& scene, MiningScene& mining);  // last: saves during play
 
 }  // namespace deepore

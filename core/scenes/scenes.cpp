@@ -1,15 +1,20 @@
 #include "core/scenes/scenes.h"
 
+#include "core/scenes/first_scene.h"
 #include "core/scenes/mining_scene.h"
-#include "core/state/deleted_old_key.h"
+#include "core/scenes/services_scene.h"
+#include "core/scenes/start_scenes.h"
 #include "core/text/language.h"
 
 namespace deepore {
 namespace {
 
-void processWide(SceneBuilder& scene) { scene.add<Russian>("Russian"); }
-
-void firstScene(SceneBuilder& scene) { scene.add<DeletedOldKey>("DeletedOldKey"); }
+// The language and the video adapter live for the whole process: a video
+// watched to the end grants its bonuses whatever scene is loaded.
+void processWide(SceneBuilder& scene) {
+  scene.add<Russian>("Russian");
+  addAdsOrbex(scene);
+}
 
 }  // namespace
 
@@ -17,6 +22,8 @@ SceneCatalog gameScenes() {
   SceneCatalog catalog;
   catalog.processWide = processWide;
   catalog.scenes["first"] = firstScene;
+  catalog.scenes["start"] = startScene;
+  catalog.scenes["loading"] = loadingScene;
   catalog.scenes["mining"] = miningScene;
   return catalog;
 }

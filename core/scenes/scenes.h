@@ -6,7 +6,8 @@
 
 namespace deepore {
 
-// "first" (start of the game) and "mining" (the play screen).
+// "first" (language choice), "start" (tutorial question, sign-in), "loading"
+// and "mining" (the play screen); core/flow/scene_list.h gives their indices.
 SceneCatalog gameScenes();
 
 }  // namespace deepore

@@ -43,6 +43,7 @@ inline constexpr std::string_view kBonusExp = "bExp";
 // "MeltDownData"
 inline constexpr std::string_view kSampleTimer = "sMpT";
 inline constexpr std::string_view kMelt = "mLtR";  // EcryptMelt: ore, seconds left, seconds done, full length
+inline constexpr std::string_view kRunCount = "rnCnt";
 
 // "ValueTimerSaver3": per auto-miner 1..8, its owed seconds.
 inline constexpr std::array<std::string_view, 8> kAutoOwed = {"aOw1", "aOw2", "aOw3", "aOw4",
@@ -50,5 +51,14 @@ inline constexpr std::array<std::string_view, 8> kAutoOwed = {"aOw1", "aOw2", "a
 
 // "ValueTimerSaver2"
 inline constexpr std::string_view kSetTimer = "sTmR";
+
+// "PerkBoost": the running pick perk cycle (UsingPerk)
+inline constexpr std::string_view kPerkBase = "pkBs";
+inline constexpr std::string_view kPerkSeen = "pkSn";
+inline constexpr std::string_view kPerkTimer = "pkT1";
+inline constexpr std::string_view kPerkTimer2 = "pkT2";
+
+// "ValueBonus": the tap bonus timer (Bonuses)
+inline constexpr std::string_view kBonusTimer = "bnTmR";
 
 }  // namespace deepore::cipher_keys

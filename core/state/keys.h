@@ -26,11 +26,25 @@ inline constexpr int kAutoMinerKeys = 8;  // one per auto-miner
 const StoreKey& autoMinerKey(int n);
 const std::string& autoMinerValue(int n);
 
+// Perks bought: slot s = 6 x line + (level - 1), lines pick, forge, experience;
+// the key "PerkPick" / "PerkForge" / "PerkExp" + level holds the text marker
+// "Perk" + (s + 1). Written by the perk panel, read by the perk panel and the
+// perk activation; only their presence counts.
+inline constexpr int kPerkLines = 3;
+inline constexpr int kPerkLevels = 6;  // per line
+inline constexpr int kPerkSlots = kPerkLines * kPerkLevels;
+const StoreKey& perkKey(int slot);  // slot 0..17
+const std::string& perkValue(int slot);
+
 // Keys that are flags between screens (their presence is what counts) or
 // small settings.
 namespace keys {
 const StoreKey& SliderRound();  // the depth bar's band top, an integer
 const StoreKey& UsePerk();      // the pick perk is active
+const StoreKey& UseDelay();     // a pick perk cycle (active phase and cooldown) runs
+const StoreKey& TimerDelay();   // the pick perk's cooldown runs
+const StoreKey& AbortPerk();    // an active phase was cut short; its boost is still on tap power
+const StoreKey& PerkBoost();    // the record of a running pick perk cycle (UsingPerk)
 const StoreKey& StartMelt();    // a smelt runs
 const StoreKey& DontMelt();     // a smelt runs away from the smelter screen: TimerMelt counts its frames
 const StoreKey& TrueSignIn();   // the player signed in to the game service
@@ -40,5 +54,53 @@ const StoreKey& DontVillage();  // deleted on leaving the mining screen
 const StoreKey& TimeSaver3();  // TimerAuto's
 const StoreKey& TimeSaver2();  // TimerMelt's
 }  // namespace keys
+
+// The smelter and its tutorial. Only their presence counts; the values
+// written are fixed markers.
+namespace keys {
+const StoreKey& ChoicedOre();    // the smelter's ore choice is confirmed
+const StoreKey& TrainingOn();    // the player asked for the tutorials (start screen)
+const StoreKey& TrainingOff();   // the player declined them
+const StoreKey& TrainingEnd2();  // the smelter tutorial was finished
+}  // namespace keys
+// Their markers; "StartMelt" and "DontMelt" are declared above.
+inline constexpr int kStartMeltMarker = 1111111111;
+inline constexpr int kChoicedOreMarker = 111111110;
+inline constexpr const char* kDontMeltMarker = "MeltDownDont";
+inline constexpr const char* kTrainingEnd2Marker = "Training";
+
+// Rewarded bonuses. A bonus button leaves its request key; a video watched to
+// the end turns every request key present into its grant keys (AdsOrbex); the
+// bonus controllers apply the grants on their own frames.
+namespace keys {
+const StoreKey& RewardedPurchaces();   // request of the money bonus
+const StoreKey& RewardedMelt();        // request of the smelter bonus
+const StoreKey& RewardedBonuses();     // request of the tap bonus
+const StoreKey& ViewAds();             // money bonus granted once (never deleted)
+const StoreKey& ViewAdsFlag();         // money bonus grant to apply
+const StoreKey& TimerBonusMelt();      // smelter bonus granted once (never deleted)
+const StoreKey& TimerBonusFlagMelt();  // smelter bonus grant to apply
+const StoreKey& StartBonus();          // tap bonus granted; stays while it runs
+const StoreKey& StartTimerBonus();     // tap bonus grant to start
+}  // namespace keys
+
+// Bonus retries and record, and the mining tutorial's end. A retry key means
+// a bonus button found no video ready: the press runs once more on the next
+// frame. Only presence counts; the values written are fixed markers.
+namespace keys {
+const StoreKey& Cache1();       // the money bonus asks again
+const StoreKey& Cache2();       // the smelter bonus asks again
+const StoreKey& Cache3();       // the tap bonus asks again
+const StoreKey& ValueBonus();   // the record of the tap bonus (Bonuses)
+const StoreKey& TrainingEnd();  // the mining tutorial was finished
+}  // namespace keys
+inline constexpr const char* kTrainingMarker = "Training";  // TrainingOn, TrainingOff, TrainingEnd
+
+// Language keys, by language index 0..12 ("RussianLanguage" to
+// "JapaneseLanguage"): at most one exists, holding the chosen language's file
+// name. Written by the language choice (first scene, settings screen), read by
+// the first scene and the settings screen.
+inline constexpr int kLanguageKeys = 13;
+const StoreKey& languageKey(int language);
 
 }  // namespace deepore

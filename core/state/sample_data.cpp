@@ -18,11 +18,22 @@ void SampleData::onPause(bool) { DataSaver(); }
 void SampleData::onQuit() { DataSaver(); }
 void SampleData::SetData() { DataSaver(); }
 
+// A record without the batch count (written before it was kept) loads whole:
+// the count stays 0, which the smelter reads as "not known".
 void SampleData::DataLoader() {
   const LoadResult result = loadRecord(store(), recordKey(), Sample, [this](auto& v) { bindSample(v); });
   logIncompleteLoad(log(), name(), recordKey(), result);
+  if (!result.existed || !Sample.EncryptCount) return;
+  RecordLoader count;
+  bindRunCount(count);
+  logIncompleteLoad(log(), name(), recordKey(), {true, count.complete(), "the batch count: " + count.failure()});
 }
 
-void SampleData::DataSaver() { saveRecord(store(), recordKey(), Sample, [this](auto& v) { bindSample(v); }); }
+void SampleData::DataSaver() {
+  saveRecord(store(), recordKey(), Sample, [this](auto& v) {
+    bindSample(v);
+    bindRunCount(v);
+  });
+}
 
 }  // namespace deepore

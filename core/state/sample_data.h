@@ -2,7 +2,8 @@
 // starts, advances and clears it; TimerMelt adds the frames that pass while the
 // run is away from the smelter screen; the smelt bonus shortens it. Restores
 // itself from the record "MeltDownData" when created and writes it back on
-// every suspension, resumption and quit, and on SetData.
+// every suspension, resumption and quit, and on SetData. The run's batch count
+// came later: records written before it lack the member and still load.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +20,12 @@ class SampleData : public Component {
   struct SaverSample {
     RecordText EncryptSample;                // SampleTimer
     RecordTexts EcryptMelt = RecordTexts(4);  // Ore, Seconds, Effect, SaverSlider
+    RecordText EncryptCount;                  // RunCount; nothing in a record from before it was kept
     template <class V>
     void describe(V& v) {
       v.field("EncryptSample", EncryptSample);
       v.field("EcryptMelt", EcryptMelt);
+      v.field("EncryptCount", EncryptCount);
     }
   };
 
@@ -32,6 +35,7 @@ class SampleData : public Component {
   float Seconds = 0;        // seconds left; done at 0 or less while "StartMelt" exists
   float Effect = 0;         // seconds done (the progress bars' value)
   int32_t SaverSlider = 0;  // the full length in whole seconds (the progress bars' maximum)
+  int32_t RunCount = 0;     // batches of the run, as it was started; 0: none, or not known (an older record)
 
   // Writes the record now.
   void SetData();
@@ -48,6 +52,7 @@ class SampleData : public Component {
     v.field("Seconds", Seconds);
     v.field("Effect", Effect);
     v.field("SaverSlider", SaverSlider);
+    v.field("RunCount", RunCount);
     v.op("SetData", &SampleData::SetData);
   }
 
@@ -59,6 +64,12 @@ class SampleData : public Component {
     v.element(Sample.EcryptMelt, 1, Seconds, cipher_keys::kMelt);
     v.element(Sample.EcryptMelt, 2, Effect, cipher_keys::kMelt);
     v.element(Sample.EcryptMelt, 3, SaverSlider, cipher_keys::kMelt);
+  }
+  // The run's batch count, written with the rest and read only when the
+  // record has it.
+  template <class V>
+  void bindRunCount(V& v) {
+    v.member(Sample.EncryptCount, RunCount, cipher_keys::kRunCount);
   }
 
  private:

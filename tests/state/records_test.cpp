@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/economy/bonuses.h"
+#include "core/economy/using_perk.h"
 #include "core/state/b64x.h"
 #include "core/state/cipher_keys.h"
 #include "game_world.h"
@@ -336,12 +338,17 @@ TEST(StateRecords, EveryFieldHasACipherKeyOfItsOwn) {
   w.values().bindValues(collector);
   SampleData sample;
   sample.bindSample(collector);
+  sample.bindRunCount(collector);
   TimerAuto timerAuto;
   timerAuto.bindValue(collector);
   TimerMelt timerMelt;
   timerMelt.bindValue(collector);
+  Bonuses bonuses;
+  bonuses.bindValue(collector);
+  UsingPerk usingPerk;
+  usingPerk.bindValues(collector);
   const std::size_t stockSlots = 7 * 4 + 15 * 2;
-  EXPECT_EQ(collector.keys.size(), stockSlots + 1 + 6 * 22 + 2 + 2 + 5 + 92 + 3 + 5 + 8 + 1);
+  EXPECT_EQ(collector.keys.size(), stockSlots + 1 + 6 * 22 + 2 + 2 + 5 + 92 + 3 + 5 + 1 + 8 + 1 + 4 + 1);
   const std::set<std::string> distinct(collector.keys.begin(), collector.keys.end());
   EXPECT_EQ(distinct.size(), collector.keys.size());
   for (const std::string& key : collector.keys) {
@@ -357,7 +364,9 @@ TEST(OldKeys, CleanupDeletesTheVillageKeysAndNothingElse) {
 
   GameWorld w;
   w.start("first");
-  EXPECT_TRUE(w.store.entries().empty()) << "an empty store stays empty";
+  // The first scene also records the language it starts in; nothing else is written.
+  EXPECT_EQ(w.store.entries().size(), 1u);
+  EXPECT_EQ(w.text("EnglishLanguage"), "en_US");
 
   for (const StoreKey& key : DeletedOldKey::oldKeys()) w.store.setString(key.encoded(), "old");
   for (const char* live : {"TimeSaver3", "TimeSaver2", "ValueTimerSaver2", "ValueTimerSaver3", "Value"})
@@ -365,7 +374,7 @@ TEST(OldKeys, CleanupDeletesTheVillageKeysAndNothingElse) {
   w.start("first");
   std::vector<std::string> left;
   for (const StoreEntry& entry : w.store.entries()) left.push_back(*Base64::Decode(entry.key));
-  EXPECT_EQ(left.size(), 5u);
+  EXPECT_EQ(left.size(), 6u) << "the five live keys and the language key";
   EXPECT_TRUE(w.has("TimeSaver3"));
   EXPECT_FALSE(w.has("TimeSaver"));
   EXPECT_FALSE(w.has("ValueTimerSaver"));

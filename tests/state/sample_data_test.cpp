@@ -20,6 +20,7 @@ void fillRun(SampleData& s) {
   s.Seconds = 59.5f;
   s.Effect = 0.5f;
   s.SaverSlider = 45;
+  s.RunCount = 5;
 }
 
 TEST(SmeltRun, NoStoredRunMeansNoRunAndNothingWritten) {
@@ -80,7 +81,7 @@ TEST(SmeltRun, TheRecordIsCompactJsonInFieldOrder) {
   const Json record = w.record("MeltDownData");
   std::vector<std::string> members;
   for (const auto& [name, _] : record.items()) members.push_back(name);
-  EXPECT_EQ(members, (std::vector<std::string>{"EncryptSample", "EcryptMelt"}));
+  EXPECT_EQ(members, (std::vector<std::string>{"EncryptSample", "EcryptMelt", "EncryptCount"}));
   ASSERT_EQ(record["EcryptMelt"].size(), 4u);
   // Floats keep 7 significant digits; the full length is an integer.
   EXPECT_EQ(plain(record, "EncryptSample", -1, cipher_keys::kSampleTimer), "1234.568");
@@ -88,6 +89,7 @@ TEST(SmeltRun, TheRecordIsCompactJsonInFieldOrder) {
   for (std::size_t i = 0; i < melt.size(); ++i)
     EXPECT_EQ(plain(record, "EcryptMelt", static_cast<int>(i), std::string(cipher_keys::kMelt) + std::to_string(i)),
               melt[i]);
+  EXPECT_EQ(plain(record, "EncryptCount", -1, cipher_keys::kRunCount), "5");
 }
 
 TEST(SmeltRun, ARunSurvivesARestart) {
@@ -104,7 +106,39 @@ TEST(SmeltRun, ARunSurvivesARestart) {
   EXPECT_EQ(s.Seconds, 59.5f);
   EXPECT_EQ(s.Effect, 0.5f);
   EXPECT_EQ(s.SaverSlider, 45);
+  EXPECT_EQ(s.RunCount, 5);
   EXPECT_EQ(w.text("MeltDownData"), stored);
+}
+
+// Records written before the run's batch count was kept have no member for
+// it: they load whole, the count stays 0 (not known), and nothing is logged.
+// A damaged count is logged and leaves the rest of the run loaded.
+TEST(SmeltRun, ARecordWithoutTheBatchCountLoadsWhole) {
+  const struct {
+    const char* what;
+    const char* count;  // nullptr: no member
+    bool logged;
+  } cases[] = {{"no member", nullptr, false}, {"a damaged count", "x", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameWorld w;
+    w.start("timers");
+    fillRun(w.sample());
+    w.engine->pause(true);
+    Json record = w.record("MeltDownData");
+    record.erase("EncryptCount");
+    if (c.count) record["EncryptCount"] = B64X::Encrypt(c.count, cipher_keys::kRunCount);
+    w.putRecord("MeltDownData", record);
+    w.log.take();
+
+    w.start("timers");
+    const SampleData& s = w.sample();
+    EXPECT_EQ(s.Ore, 7);
+    EXPECT_EQ(s.Seconds, 59.5f);
+    EXPECT_EQ(s.SaverSlider, 45);
+    EXPECT_EQ(s.RunCount, 0);
+    EXPECT_EQ(w.log.take().size(), c.logged ? 1u : 0u);
+  }
 }
 
 TEST(SmeltRun, ADamagedRecordStopsLoadingAtTheDamagedValue) {

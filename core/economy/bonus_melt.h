@@ -1,0 +1,30 @@
+// BonusMelt: the smelter bonus. While a smelt runs, a video watched to the end
+// halves the seconds left and doubles the seconds done.
+#pragma once
+
+#include "core/state/sample_data.h"
+#include "core/economy/rewarded_press.h"
+#include "platform/component.h"
+
+namespace deepore {
+
+class BonusMelt : public Component {
+ public:
+  SampleData* Data = nullptr;  // the running smelt
+
+  // The bonus button; does nothing while no smelt runs ("StartMelt" absent).
+  void OnBonus();
+
+  void onFrame() override;
+
+  template <class V>
+  void describe(V& v) {
+    v.field("Data", Data);
+    v.op("OnBonus", &BonusMelt::OnBonus);
+  }
+
+ private:
+  RetryStep retry_;
+};
+
+}  // namespace deepore

@@ -1,0 +1,144 @@
+// PerkControler: the level table, choosing a level, buying it, the tree's
+// look of every frame and closing the panels.
+#include "core/economy/perk_controler.h"
+
+#include <charconv>
+#include <string>
+
+#include "core/economy/shown_language.h"
+#include "platform/store.h"
+
+namespace deepore {
+namespace {
+
+// The same for every line: level n costs kPrices[n - 1] perk points, shows a
+// bonus of 5 n per cent and sets the line's multiplier to kMultipliers[n - 1].
+constexpr std::array<int32_t, kPerkLevels> kPrices = {1, 3, 6, 9, 12, 15};
+constexpr std::array<double, kPerkLevels> kMultipliers = {1.05, 1.1, 1.15, 1.2, 1.25, 1.3};
+constexpr int32_t bonusShown(int32_t level) { return 5 * level; }
+
+constexpr int slotOf(int line, int level) { return kPerkLevels * line + level - 1; }
+
+// Entries of the table PerkText.
+constexpr std::size_t kLineName = 0;  // + line
+constexpr std::size_t kPricePrefix = 3;
+constexpr std::size_t kPriceUnit = 4;
+constexpr std::size_t kBackCaption = 5;
+constexpr std::size_t kBuyCaption = 6;
+constexpr std::size_t kPointsPrefix = 7;
+constexpr std::size_t kBonusPrefix = 8;
+constexpr std::size_t kBonusWhat = 9;  // + line
+constexpr std::size_t kNoPointsMessage = 12;
+
+constexpr double kPanelDelay = 0.3;  // seconds for a panel's closing animation
+
+// The owned connector's tint.
+constexpr uint8_t kOwnedRed = 0, kOwnedGreen = 255, kOwnedBlue = 6, kOwnedAlpha = 255;
+
+}  // namespace
+
+// Every frame, so that a language change shows at once; the numbers are
+// written without building a string.
+void PerkControler::onFrame() {
+  const Language::Table& texts = shownLanguage(Texts).PerkText;
+  char points[16];
+  const char* end = std::to_chars(points, points + sizeof points, Values ? Values->Perk : 0).ptr;
+  PerkPointsText.setText(entry(texts, kPointsPrefix), std::string_view(points, static_cast<std::size_t>(end - points)));
+  BackConfirn.setText(entry(texts, kBackCaption));
+  BackPerk.setText(entry(texts, kBackCaption));
+  BuyPerk.setText(entry(texts, kBuyCaption));
+  ChekerBuy();
+}
+
+void PerkControler::PerkPick(int32_t Choice) { choose(0, Choice); }
+void PerkControler::PerkForge(int32_t Choice) { choose(1, Choice); }
+void PerkControler::PerkExp(int32_t Choice) { choose(2, Choice); }
+
+void PerkControler::choose(int line, int32_t level) {
+  ConfirnPanel.setActive(true);
+  Mask.setActive(true);
+  if (level < 1 || level > kPerkLevels) return;
+  Costs = kPrices[level - 1];
+  ChoicePerk = slotOf(line, level) + 1;
+  const Language::Table& texts = shownLanguage(Texts).PerkText;
+  const auto at = static_cast<std::size_t>(line);
+  NamePerk.setText(entry(texts, kLineName + at));
+  CostsPerk.setText(entry(texts, kPricePrefix) + std::to_string(Costs) + " " + entry(texts, kPriceUnit));
+  BonusPerk.setText(entry(texts, kBonusPrefix) + " " + std::to_string(bonusShown(level)) + "% " +
+                    entry(texts, kBonusWhat + at));
+}
+
+double& PerkControler::multiplier(int line) {
+  switch (line) {
+    case 0:
+      return Values->BonusPick;
+    case 1:
+      return Values->BonusForge;
+    default:
+      return Values->BonusExp;
+  }
+}
+
+// The multiplier is set to the chosen level's value even when a higher level
+// of the line is owned; the panel only offers the next level.
+void PerkControler::Buy() {
+  if (ChoicePerk < 1 || ChoicePerk > kPerkSlots || !Values) return;
+  const int slot = ChoicePerk - 1;
+  const int line = slot / kPerkLevels;
+  const int level = slot % kPerkLevels + 1;
+  if (Values->Perk < Costs) {
+    Error.setActive(true);
+    ErrorText.setText(entry(shownLanguage(Texts).PerkText, kNoPointsMessage));
+    return;  // the confirm panel stays; nothing is spent or stored
+  }
+  Values->Perk -= Costs;
+  multiplier(line) = kMultipliers[level - 1];
+  store().setString(perkKey(slot).encoded(), perkValue(slot));
+  if (level < kPerkLevels) {
+    BuyingPanel[slot + 1].setActive(false);
+    BuyButton[slot + 1].setActive(true);
+  }
+  if (Anim) Anim->MethodOff();
+  invokeLater("AnimationConfirn", kPanelDelay);
+}
+
+// For each line, every owned level shows its marker instead of its button,
+// tints the connector to the next level and offers the next level when it is
+// not owned; an owned level 6 has no connector. What is not owned is left as
+// it is: the scene's starting look and the purchases set it.
+void PerkControler::ChekerBuy() {
+  for (int line = 0; line < kPerkLines; ++line) {
+    bool owned = store().hasKey(perkKey(slotOf(line, 1)).encoded());
+    for (int level = 1; level <= kPerkLevels; ++level) {
+      const int slot = slotOf(line, level);
+      const bool nextOwned = level < kPerkLevels && store().hasKey(perkKey(slot + 1).encoded());
+      if (owned) {
+        ownedLook(slot);
+        if (level < kPerkLevels) {
+          Line[static_cast<std::size_t>((kPerkLevels - 1) * line + level - 1)].setColor(kOwnedRed, kOwnedGreen,
+                                                                                     kOwnedBlue, kOwnedAlpha);
+          if (!nextOwned) BuyButton[slot + 1].setActive(true);
+        }
+      }
+      owned = nextOwned;
+    }
+  }
+}
+
+void PerkControler::ownedLook(int slot) {
+  BuyingPanel[slot].setActive(true);
+  BuyButton[slot].setActive(false);
+}
+
+void PerkControler::BackConfirnPanel() { invokeLater("AnimationConfirn", kPanelDelay); }
+
+void PerkControler::BackError() { invokeLater("AnimationError", kPanelDelay); }
+
+void PerkControler::AnimationConfirn() {
+  ConfirnPanel.setActive(false);
+  Mask.setActive(false);
+}
+
+void PerkControler::AnimationError() { Error.setActive(false); }
+
+}  // namespace deepore

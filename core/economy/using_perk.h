@@ -1,0 +1,148 @@
+// UsingPerk: the pick perk's timed boost. The button multiplies tap power by
+// the pick multiplier for 30 seconds; then the boost comes off and a
+// 60-second cooldown runs before the button returns. The phases are store
+// keys ("UsePerk", "UseDelay", "TimerDelay", "AbortPerk") that other screens
+// read; a suspension cancels the cycle and leaves "AbortPerk" for the next
+// frame to take the boost off.
+//
+// Taking the boost off gives back exactly the tap power the player would have
+// without it (the power before the boost plus what picks added meanwhile)
+// instead of dividing by the multiplier, which can leave the whole part of
+// tap power one short (61 x 1.05 / 1.05 < 61). For that the cycle keeps
+// `Base`, the unboosted power, and `Seen`, tap power as this component last
+// saw it; a change between two looks is a pick's whole gain, a doubling or a
+// halving (the timed bonus), which Base follows. Both, with the phase timers,
+// are kept in the record "PerkBoost", so that a boost cut short outlives a
+// restart and a new UsingPerk (the screen left and entered again) resumes the
+// running phase's countdown.
+#pragma once
+
+// The components it points at come as whole types: the describe walkers
+// look into them.
+
+#include <array>
+#include <string_view>
+
+#include "core/state/cipher_keys.h"
+#include "core/state/keys.h"
+#include "core/state/resource.h"
+#include "core/state/resource_value.h"
+#include "core/state/save_record.h"
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace deepore {
+
+class UsingPerk : public Component {
+ public:
+  // The record "PerkBoost": the cycle's unboosted and last seen tap power and
+  // the seconds left in its two phases. Present from an activation until the
+  // cycle is over and no boost is left on tap power.
+  struct BoostValue {
+    RecordText SetBase;
+    RecordText SetSeen;
+    RecordText SetTimer;
+    RecordText SetTimer2;
+    template <class V>
+    void describe(V& v) {
+      v.field("SetBase", SetBase);
+      v.field("SetSeen", SetSeen);
+      v.field("SetTimer", SetTimer);
+      v.field("SetTimer2", SetTimer2);
+    }
+  };
+
+  std::array<Widget, kPerkLevels> Perk;  // icon of pick perk level 1..6
+  Widget Perks;                          // the button area, shown once a pick level is owned
+  Widget ButtonBonus;
+  Widget MaskTimer;  // over the button while a phase runs
+  Widget TextTimer;
+  Widget TextTimer2;
+  Label TimerText;
+  Label TimerText2;
+  FillImage Fill;
+  Resource* Ellements = nullptr;   // tap power
+  ResourceValue* Values = nullptr;  // the pick multiplier
+
+  // Starts the boost. Does nothing while a cycle runs.
+  void GetBonus();
+
+  void onBegin() override;
+  void onFrame() override;
+  void onPause(bool paused) override;  // the flag is not looked at
+  void onQuit() override;
+
+  template <class V>
+  void describe(V& v) {
+    v.field("Timer", Timer);
+    v.field("Timer2", Timer2);
+    v.field("_flag", _flag);
+    v.field("Boosted", Boosted);
+    v.field("Base", Base);
+    v.field("Seen", Seen);
+    v.field("Saver", Saver);
+    v.field("Perk", Perk);
+    v.field("Perks", Perks);
+    v.field("ButtonBonus", ButtonBonus);
+    v.field("MaskTimer", MaskTimer);
+    v.field("TextTimer", TextTimer);
+    v.field("TextTimer2", TextTimer2);
+    v.field("TimerText", TimerText);
+    v.field("TimerText2", TimerText2);
+    v.field("Fill", Fill);
+    v.field("Ellements", Ellements);
+    v.field("Values", Values);
+    v.op("GetBonus", &UsingPerk::GetBonus);
+  }
+
+  // The fields of "PerkBoost" in the order they are written and read.
+  template <class V>
+  void bindValues(V& v) {
+    v.member(Saver.SetBase, Base, cipher_keys::kPerkBase);
+    v.member(Saver.SetSeen, Seen, cipher_keys::kPerkSeen);
+    v.member(Saver.SetTimer, Timer, cipher_keys::kPerkTimer);
+    v.member(Saver.SetTimer2, Timer2, cipher_keys::kPerkTimer2);
+  }
+
+ private:
+  float Timer = 30;   // seconds left in the active phase
+  float Timer2 = 60;  // seconds left in the cooldown
+  bool _flag = false;  // the boost of this activation has been taken off
+  // Whether Base and Seen describe a boost that is on tap power now.
+  bool Boosted = false;
+  double Base = 0;  // tap power without the boost
+  double Seen = 0;  // tap power when this component last looked
+  BoostValue Saver;
+
+  RoutineId time_ = 0, time2_ = 0;  // the running countdowns, 0 for none
+
+  // Frame step parts and routines.
+  void CheckerPerk();
+  void Off();
+  Wait Time();
+  Wait Time2();
+  void startTime(bool resumed);
+  void startTime2(bool resumed);
+  void stop(RoutineId& id);
+  void suspend();
+
+  // The boost and its record.
+  void follow();
+  void takeOff();
+  void takeOffAborted();
+  bool readBoost();
+  void writeBoost();
+  void dropBoost();
+  void resume(bool recorded);
+
+  // The countdown texts, formatted again only when a timer changes.
+  struct Shown {
+    float value = 0;
+    bool valid = false;
+    char text[48] = "";
+  };
+  static std::string_view twoDigits(float value, Shown& shown);
+  Shown timerText_, timerText2_;
+};
+
+}  // namespace deepore

@@ -1,0 +1,14 @@
+// The first scene: the language choice, and the clean-up of keys that earlier
+// builds left.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace deepore {
+
+// "DeletedOldKey", then the carousel "English", which joins the process-wide
+// "Russian" (the choice controller) when the scene is created; the arrows are
+// the controls "LanguageNextButton<k>" and "LanguageBackButton<k>".
+void firstScene(SceneBuilder& scene);
+
+}  // namespace deepore

@@ -1,0 +1,87 @@
+// The local stand-in of the online game service. It keeps its own data, apart
+// from the game's store: every report as received, the achievements unlocked,
+// the best score per leaderboard, the screens opened, and the sign-in
+// attempts. A sign-in waits until the player answers the service's prompt
+// (answerSignIn); the first attempt that may prompt shows it, later ones don't.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/game_service.h"
+
+namespace deepore {
+
+std::string_view signInModeName(SignInMode mode);
+std::string_view signInStatusName(SignInStatus status);
+
+class LocalGameService final : public GameService {
+ public:
+  struct Score {
+    std::string leaderboard;
+    int64_t score;
+  };
+  struct Progress {
+    std::string achievement;
+    double percent;
+  };
+  struct Attempt {
+    SignInMode mode;
+    bool prompted;                       // the service showed its sign-in prompt for it
+    std::optional<SignInStatus> result;  // empty while it waits
+  };
+
+  void configureDefault() override { ++setUps_; }
+  void setDebugLogging(bool on) override { debugLogging_ = on; }
+  void activate() override { active_ = true; }
+  void authenticate(SignInMode mode, SignedIn done) override;
+  void showLeaderboards() override { screens_.push_back("leaderboards"); }
+  void showAchievements(std::function<void()> closed) override;
+  void reportScore(int64_t score, std::string_view leaderboard, Done done) override;
+  void reportProgress(std::string_view achievement, double percent, Done done) override;
+
+  // The player's answer to the oldest waiting sign-in; false when none waits.
+  bool answerSignIn(bool success);
+  bool signInWaiting() const { return !waiting_.empty(); }
+  // The game is gone (a restart): answers still waiting go nowhere. The
+  // service's own data stays.
+  void dropCallbacks();
+
+  const std::vector<Score>& scores() const { return scores_; }
+  const std::vector<Progress>& achievements() const { return achievements_; }
+  const std::vector<Attempt>& attempts() const { return attempts_; }
+  const std::vector<std::string>& unlocked() const { return unlocked_; }  // in unlock order
+  const std::map<std::string, int64_t>& best() const { return best_; }   // per leaderboard
+  const std::vector<std::string>& screens() const { return screens_; }
+  int setUps() const { return setUps_; }
+  bool debugLogging() const { return debugLogging_; }
+  bool active() const { return active_; }
+  bool signedIn() const { return signedIn_; }
+
+ private:
+  struct Waiting {
+    std::size_t attempt;
+    SignedIn done;
+  };
+  std::vector<Score> scores_;
+  std::vector<Progress> achievements_;
+  std::vector<Attempt> attempts_;
+  std::deque<Waiting> waiting_;
+  std::vector<std::string> unlocked_;
+  std::map<std::string, int64_t> best_;
+  std::vector<std::string> screens_;
+  int setUps_ = 0;
+  bool debugLogging_ = false;
+  bool active_ = false;
+  bool signedIn_ = false;
+  bool promptShown_ = false;
+};
+
+// Its name from before it had sign-in and screens; the report records are the same.
+using RecordingGameService = LocalGameService;
+
+}  // namespace deepore

@@ -1,0 +1,173 @@
+// The mining screen's page layout (web/mining_screen.json) against the scene
+// it shows: an element for every UI handle the scene creates, a control for
+// every control the scene binds, the stone's tap, and nothing left over. The
+// layout is expanded here the way web/screen_builder.js builds it. Components
+// the layout names as not laid out yet are left aside, and that list must
+// stay true: each is in the scene and has no element on the page.
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/driver/session.h"
+#include "engine/engine.h"
+
+namespace deepore {
+namespace {
+
+using Json = nlohmann::json;
+using Values = std::map<char, int>;
+
+// What the page holds: data-ui names, data-press (with data-arg) and data-tap.
+struct PageParts {
+  std::set<std::string> notYetLaidOut;
+  std::vector<std::string> ui;
+  std::set<std::string> presses;
+  std::set<std::string> taps;
+};
+
+std::string fill(const std::string& text, const Values& values) {
+  static const std::regex field(R"(\{([a-z])(?:\+(\d+))?\})");
+  std::string out;
+  auto begin = std::sregex_iterator(text.begin(), text.end(), field);
+  std::size_t at = 0;
+  for (auto it = begin; it != std::sregex_iterator(); ++it) {
+    const auto& m = *it;
+    out += text.substr(at, m.position() - at);
+    auto value = values.find(m[1].str()[0]);
+    EXPECT_NE(value, values.end()) << "{" << m[1] << "} used outside its repeat in " << text;
+    if (value != values.end()) out += std::to_string(value->second + (m[2].matched ? std::stoi(m[2]) : 0));
+    at = m.position() + m.length();
+  }
+  return out + text.substr(at);
+}
+
+bool included(const Json& node, const Values& values) {
+  if (!node.contains("if")) return true;
+  static const std::regex condition(R"(^([a-z])<(\d+)$)");
+  std::smatch m;
+  const std::string text = node["if"];
+  EXPECT_TRUE(std::regex_match(text, m, condition)) << "\"if\" takes the form i<N, got " << text;
+  return values.at(m[1].str()[0]) < std::stoi(m[2]);
+}
+
+// The press as the engine receives it: the argument is a whole number when it
+// reads as one, a text otherwise, and none when absent (web/main.cpp).
+std::string pressKey(const std::string& op, const std::string& arg) { return arg.empty() ? op : op + " " + arg; }
+
+void collect(const Json& node, const Values& values, PageParts& parts);
+
+void collectOne(const Json& node, const Values& values, PageParts& parts) {
+  if (node.contains("ui")) parts.ui.push_back(fill(node["ui"], values));
+  if (node.contains("press")) parts.presses.insert(pressKey(node["press"], node.contains("arg") ? fill(node["arg"], values) : ""));
+  if (node.contains("tap")) parts.taps.insert(node["tap"].get<std::string>());
+  for (const auto& child : node.value("children", Json::array())) collect(child, values, parts);
+}
+
+void collect(const Json& node, const Values& values, PageParts& parts) {
+  if (!node.contains("repeat")) {
+    if (included(node, values)) collectOne(node, values, parts);
+    return;
+  }
+  const Json& repeat = node["repeat"];
+  const char letter = repeat[0].get<std::string>()[0];
+  for (int v = repeat[1].get<int>(); v < repeat[1].get<int>() + repeat[2].get<int>(); ++v) {
+    Values inner = values;
+    inner[letter] = v;
+    if (included(node, inner)) collectOne(node, inner, parts);
+  }
+}
+
+PageParts pageParts(const std::string& file) {
+  std::ifstream in(std::string(DEEPORE_WEB_DIR) + "/" + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  Json layout = Json::parse(text.str(), nullptr, false);
+  PageParts parts;
+  EXPECT_TRUE(layout.is_object()) << file << " is not a JSON object";
+  if (!layout.is_object()) return parts;
+  collect(layout, {}, parts);
+  for (const auto& name : layout.value("notYetLaidOut", Json::array())) parts.notYetLaidOut.insert(name.get<std::string>());
+  return parts;
+}
+
+std::string argText(const reflect::OpArg& arg) {
+  if (const int32_t* n = std::get_if<int32_t>(&arg)) return std::to_string(*n);
+  if (const std::string* s = std::get_if<std::string>(&arg)) return *s;
+  return "";
+}
+
+// Names in `want` that `have` lacks.
+template <class A, class B>
+std::vector<std::string> missing(const A& want, const B& have) {
+  std::set<std::string> present(have.begin(), have.end());
+  std::vector<std::string> out;
+  for (const auto& name : want)
+    if (!present.count(name)) out.push_back(name);
+  return out;
+}
+
+std::string list(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += "\n  " + n;
+  return out;
+}
+
+struct ScreenCase {
+  const char* scene;
+  const char* layout;
+};
+
+class PageLayout : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(PageLayout, HoldsEveryHandleControlAndTapOfItsSceneAndNothingElse) {
+  drive::Options options;
+  options.dataDir = DEEPORE_TEST_DATA;
+  drive::Session session(options);
+  ASSERT_EQ(session.run(std::string("scene ") + GetParam().scene),
+            std::string(R"({"ok":true,"value":")") + GetParam().scene + "\"}");
+  Engine& engine = session.engine();
+  const PageParts page = pageParts(GetParam().layout);
+  auto laidOut = [&](const std::string& component) { return !page.notYetLaidOut.count(component); };
+  auto componentOf = [](const std::string& handle) { return handle.substr(0, handle.find('.')); };
+
+  for (const auto& component : page.notYetLaidOut) {
+    EXPECT_NE(engine.entry(component), nullptr) << component << " is listed as not laid out yet but is not in the scene";
+    for (const auto& name : page.ui)
+      EXPECT_NE(componentOf(name), component) << component << " is listed as not laid out yet but " << name << " is";
+  }
+  std::vector<std::string> handles;
+  for (auto* registry : {&engine.processUi(), &engine.ui()})
+    for (const auto& state : registry->states())
+      if (laidOut(componentOf(state.name))) handles.push_back(state.name);
+  // A press reaches the control whose bindings hold it; the page presses each
+  // control's first operation.
+  std::set<std::string> controls, pressable;
+  for (const auto& control : engine.controls()) {
+    ASSERT_FALSE(control.bindings.empty()) << control.name << " binds nothing";
+    const OpBinding& first = control.bindings.front();
+    const std::string key = pressKey(first.component + "." + first.operation, argText(first.arg));
+    pressable.insert(key);
+    if (laidOut(first.component)) controls.insert(key);
+  }
+  std::set<std::string> taps;
+  for (const auto& tap : engine.taps()) taps.insert(tap.name);
+
+  EXPECT_EQ(missing(handles, page.ui), std::vector<std::string>{}) << "handles without an element:" << list(missing(handles, page.ui));
+  EXPECT_EQ(missing(page.ui, handles), std::vector<std::string>{}) << "elements of no handle:" << list(missing(page.ui, handles));
+  std::set<std::string> unique;
+  for (const auto& name : page.ui) EXPECT_TRUE(unique.insert(name).second) << name << " has two elements";
+  EXPECT_EQ(missing(controls, page.presses), std::vector<std::string>{}) << "controls without a button";
+  EXPECT_EQ(missing(page.presses, pressable), std::vector<std::string>{}) << "buttons of no control";
+  EXPECT_EQ(page.taps, taps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PageLayout, testing::Values(ScreenCase{"mining", "mining_screen.json"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace deepore

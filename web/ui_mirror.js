@@ -1,0 +1,154 @@
+// Applies the game's UI changes to the page: one batch per frame from the
+// module, [name, kind, state] per changed handle, into the element with that
+// data-ui name. Labels are text: the colour markup <color=red>…</color> and
+// <color=#rrggbb>…</color> becomes styled spans, nothing else is interpreted.
+'use strict';
+
+(function (page) {
+  const NAMED_COLOURS = new Set(['red', 'green', 'blue', 'yellow', 'white', 'black', 'orange', 'purple', 'cyan',
+    'magenta', 'grey', 'gray', 'brown', 'lime', 'aqua', 'silver', 'maroon', 'navy', 'olive', 'teal', 'fuchsia']);
+  const HEX_COLOUR = /^#(?:[0-9a-f]{3}|[0-9a-f]{6}|[0-9a-f]{8})$/i;
+  const TAG = /<color=([^<>]*)>|<\/color>/g;
+
+  function validColour(text) {
+    const colour = text.trim().replace(/^"(.*)"$/, '$1');
+    return NAMED_COLOURS.has(colour.toLowerCase()) || HEX_COLOUR.test(colour) ? colour : null;
+  }
+
+  // The label text as nodes: plain text nodes, and a span with its colour for
+  // each well-formed colour tag. A tag that is not one stays as it was written.
+  page.labelNodes = function (text) {
+    const fragment = document.createDocumentFragment();
+    const open = [fragment];
+    let at = 0;
+    const current = function () { return open[open.length - 1]; };
+    const addText = function (t) { if (t) current().appendChild(document.createTextNode(t)); };
+    TAG.lastIndex = 0;
+    for (let match; (match = TAG.exec(text)) !== null;) {
+      const colour = match[1] !== undefined ? validColour(match[1]) : null;
+      const closes = match[1] === undefined;
+      if (!colour && !(closes && open.length > 1)) continue;  // stays in the text
+      addText(text.slice(at, match.index));
+      at = TAG.lastIndex;
+      if (closes) {
+        open.pop();
+      } else {
+        const span = document.createElement('span');
+        span.className = 'tinted';
+        span.style.color = colour;
+        current().appendChild(span);
+        open.push(span);
+      }
+    }
+    addText(text.slice(at));
+    return fragment;
+  };
+
+  // A state can come back unchanged (hidden and shown again within a frame):
+  // what the element already shows is not written again.
+  const shown = new WeakMap();  // element -> the text or bar it shows
+
+  function setLabel(element, text) {
+    if (shown.get(element) === text) return;
+    shown.set(element, text);
+    if (text.indexOf('<') < 0) element.textContent = text;
+    else element.replaceChildren(page.labelNodes(text));
+  }
+
+  function setBar(element, value, min, max) {
+    const key = value + '/' + min + '/' + max;
+    if (shown.get(element) === key) return;
+    shown.set(element, key);
+    const span = max - min;
+    const fraction = span > 0 ? (value - min) / span : (value >= max ? 1 : 0);
+    element.style.setProperty('--fill', String(Math.min(1, Math.max(0, fraction))));
+    element.setAttribute('role', 'progressbar');
+    element.setAttribute('aria-valuemin', String(min));
+    element.setAttribute('aria-valuemax', String(max));
+    element.setAttribute('aria-valuenow', String(value));
+  }
+
+  function setStyle(element, property, value) {
+    if (shown.get(element) === value) return;
+    shown.set(element, value);
+    element.style.setProperty(property, value);
+  }
+
+  // A name from the game made safe as a class name or data attribute.
+  function token(name) {
+    return String(name).toLowerCase().replace(/[^a-z0-9]+/g, '-');
+  }
+
+  function runTriggers(element, triggers, seen) {
+    for (const name of Object.keys(triggers)) {
+      const count = triggers[name];
+      if (count === seen[name]) continue;
+      const before = seen[name] || 0;
+      seen[name] = count;
+      if (count <= before) continue;
+      // Restart the trigger's CSS animation even when it is still running;
+      // the element shows the last trigger only.
+      const className = 'trigger-' + token(name);
+      for (const old of Array.from(element.classList)) if (old.startsWith('trigger-')) element.classList.remove(old);
+      void element.offsetWidth;
+      element.classList.add(className);
+    }
+  }
+
+  // `notYetLaidOut`: components whose handles the page does not show yet
+  // (their panels come later); any other handle without an element is a fault.
+  page.createMirror = function (root, notYetLaidOut, hooks) {
+    const quiet = new Set(notYetLaidOut || []);
+    const elements = new Map();
+    for (const element of root.querySelectorAll('[data-ui]')) elements.set(element.dataset.ui, element);
+    const triggerCounts = new Map();  // element -> {trigger: count seen}
+    const soundPlays = new Map();     // element -> plays seen
+    const unknown = new Set();
+
+    function apply(name, kind, state) {
+      const element = elements.get(name);
+      if (!element) {
+        if (!unknown.has(name) && !quiet.has(name.split('.')[0])) {
+          unknown.add(name);
+          console.warn('Deep Ore: the page has no element for the UI handle ' + name);
+        }
+        return;
+      }
+      if ('active' in state && element.hidden === state.active) element.hidden = !state.active;
+      switch (kind) {
+        case 'Label': setLabel(element, state.text); break;
+        case 'ProgressBar': setBar(element, state.value, state.min, state.max); break;
+        case 'FillImage': setStyle(element, '--fill', String(state.fill)); break;
+        case 'ColorImage': {
+          const [r, g, b, a] = state.color;
+          setStyle(element, '--color', 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')');
+          break;
+        }
+        case 'AnimationHandle': {
+          if (!triggerCounts.has(element)) triggerCounts.set(element, {});
+          runTriggers(element, state.triggers, triggerCounts.get(element));
+          for (const flag of Object.keys(state.bools)) element.classList.toggle('is-' + token(flag), state.bools[flag]);
+          break;
+        }
+        case 'SoundHandle': {
+          const before = soundPlays.has(element) ? soundPlays.get(element) : state.plays;
+          soundPlays.set(element, state.plays);
+          element.dataset.playing = String(state.playing);
+          if (state.plays > before && hooks.sound) hooks.sound(name, state.plays);
+          break;
+        }
+        default: break;
+      }
+    }
+
+    return {
+      // A batch as the module gives it: {"scene":NAME?,"ui":[[name,kind,state],...]}.
+      applyBatch: function (text) {
+        const batch = JSON.parse(text);
+        if ('scene' in batch) document.body.dataset.scene = batch.scene;
+        for (const [name, kind, state] of batch.ui) apply(name, kind, state);
+      },
+      names: function () { return Array.from(elements.keys()); },
+    };
+  };
+})(self.DeepOrePage = self.DeepOrePage || {});
