@@ -19,16 +19,11 @@
 #include "engine/folder_files.h"
 #include "engine/manual_clock.h"
 #include "engine/memory_store.h"
+#include "state/game_world.h"  // shippedSettings
 
 namespace deepore::testing {
 
 using Json = nlohmann::ordered_json;
-
-inline EngineSettings shippedSettings() {
-  EngineSettings settings;
-  if (auto text = FolderFiles(DEEPORE_TEST_DATA).read("settings.json")) settings.game = Json::parse(*text, nullptr, false);
-  return settings;
-}
 
 struct ServicesWorld {
   MemoryStore store;
