@@ -13,8 +13,8 @@
 
 namespace {
 
-// The scene the game starts with.
-constexpr const char* kStartScene = "mining";
+// The scene the game starts with: the language choice.
+constexpr const char* kStartScene = "first";
 
 std::unique_ptr<deepore::drive::Session> session;  // made once this tab holds the game
 std::string lastScene;                             // the scene the page was last told about

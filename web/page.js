@@ -1,4 +1,4 @@
-// Starts the page: loads the game module and the screen's layout, runs the
+// Starts the page: loads the game module and the screens' layouts, runs the
 // game in this tab when it holds the game (tab_lock.js), and connects the
 // browser to it: the frame loop, taps and presses, and the app's notices.
 // Offers window.deepore = { version, running(), drive(line) }: drive runs one
@@ -74,8 +74,13 @@
     let dt = lastFrame === null ? 1 / 60 : (timestamp - lastFrame) / 1000;
     lastFrame = timestamp;
     dt = Math.min(Math.max(dt, 0.001), FRAME_CAP_SECONDS);
-    const batch = game.frame(dt);
-    if (batch) game.mirror.applyBatch(batch);
+    const text = game.frame(dt);
+    if (text) {
+      // {"scene":NAME?,"ui":[[name,kind,state],...]}: a new scene gets its screen first.
+      const batch = JSON.parse(text);
+      if ('scene' in batch) game.screens.show(batch.scene);
+      game.screens.apply(batch.ui);
+    }
     requestAnimationFrame(frame);
   }
 
@@ -136,9 +141,7 @@
     showNotice(TEXTS.takenOver);
   }
 
-  function connect(module, layout) {
-    const screen = page.buildScreen(layout);
-    document.getElementById('game').appendChild(screen);
+  function connect(module, screens) {
     game = {
       setDeviceLanguage: module.cwrap('deepore_set_device_language', null, ['string']),
       start: module.cwrap('deepore_start', 'string', ['string']),
@@ -148,20 +151,15 @@
       suspend: module.cwrap('deepore_suspend', null, []),
       resume: module.cwrap('deepore_resume', null, ['string']),
       quit: module.cwrap('deepore_quit', null, []),
-      mirror: page.createMirror(screen, layout.notYetLaidOut, {
-        // Sounds come later; the hook tells who listens which one played.
-        sound: function (name, plays) {
-          document.dispatchEvent(new CustomEvent('deepore:sound', { detail: { name: name, plays: plays } }));
-        },
-      }),
+      screens: screens,
     };
     const driveLine = module.cwrap('deepore_drive', 'string', ['string']);
     window.deepore = Object.freeze({
       version: module.ccall('deepore_version', 'string', [], []),
       running: function () { return running; },
       drive: function (line) { return driveLine(String(line)); },
-      // The data-ui names the page holds (the browser checks compare them with the game's handles).
-      elementNames: function () { return game.mirror.names(); },
+      // The data-ui names the current screen holds (the browser checks compare them with the game's handles).
+      elementNames: function () { return game.screens.names(); },
     });
     status.textContent = 'version ' + window.deepore.version;
     listen();
@@ -195,12 +193,14 @@
     failed('deepore.js is missing; build the web preset');
     return;
   }
-  const layout = fetch('mining_screen.json').then(function (response) {
-    if (!response.ok) throw new Error('mining_screen.json: HTTP ' + response.status);
-    return response.json();
+  const screens = page.loadScreens(document.getElementById('game'), {
+    // Sounds come later; the hook tells who listens which one played.
+    sound: function (name, plays) {
+      document.dispatchEvent(new CustomEvent('deepore:sound', { detail: { name: name, plays: plays } }));
+    },
   });
-  Promise.all([createDeepOre(), layout]).then(function ([module, screen]) {
-    connect(module, screen);
+  Promise.all([createDeepOre(), screens]).then(function ([module, loaded]) {
+    connect(module, loaded);
   }, function (error) {
     failed(error && error.message ? error.message : String(error));
   });

@@ -1,16 +1,21 @@
 // Builds a screen's markup from its layout file (mining_screen.json): small
 // node templates, some repeated ({i} takes the repeat's value), so that the 22
-// pick rows or the 93 rank badges are written once. Fixed captions go in as
-// text; nothing is ever parsed as HTML.
+// pick rows or the 93 rank badges are written once. {name:i} takes entry i of
+// the layout's list `name` (the language file names of the carousel arrows).
+// Fixed captions go in as text; nothing is ever parsed as HTML.
 'use strict';
 
 (function (page) {
-  const FIELD = /\{([a-z])(?:\+(\d+))?\}/g;
+  const FIELD = /\{(?:([A-Za-z]\w*):)?([a-z])(?:\+(\d+))?\}/g;
+  let lists = {};  // the layout's named lists, while it is built
 
   function fill(template, values) {
-    return String(template).replace(FIELD, function (whole, letter, plus) {
+    return String(template).replace(FIELD, function (whole, list, letter, plus) {
       if (!(letter in values)) throw new Error('layout: {' + letter + '} is used outside its repeat');
-      return String(values[letter] + (plus ? Number(plus) : 0));
+      const value = values[letter] + (plus ? Number(plus) : 0);
+      if (!list) return String(value);
+      if (!Array.isArray(lists[list]) || value >= lists[list].length) throw new Error('layout: ' + whole + ' has no entry');
+      return String(lists[list][value]);
     });
   }
 
@@ -29,7 +34,7 @@
     if (node.ui) element.dataset.ui = fill(node.ui, values);
     if (node.tap) element.dataset.tap = node.tap;
     if (node.press) {
-      element.dataset.press = node.press;
+      element.dataset.press = fill(node.press, values);
       if (node.arg !== undefined) element.dataset.arg = fill(node.arg, values);
     }
     if (element.tagName === 'BUTTON') element.type = 'button';
@@ -59,7 +64,9 @@
     const root = document.createElement('section');
     root.className = 'scene';
     root.dataset.sceneRoot = layout.scene;
+    lists = layout.lists || {};
     for (const child of layout.children || []) build(child, {}, root);
+    lists = {};
     return root;
   };
 })(self.DeepOrePage = self.DeepOrePage || {});

@@ -1,4 +1,4 @@
-// Applies the game's UI changes to the page: one batch per frame from the
+// Applies the game's UI changes to one screen: one list per frame from the
 // module, [name, kind, state] per changed handle, into the element with that
 // data-ui name. Labels are text: the colour markup <color=red>…</color> and
 // <color=#rrggbb>…</color> becomes styled spans, nothing else is interpreted.
@@ -142,11 +142,9 @@
     }
 
     return {
-      // A batch as the module gives it: {"scene":NAME?,"ui":[[name,kind,state],...]}.
-      applyBatch: function (text) {
-        const batch = JSON.parse(text);
-        if ('scene' in batch) document.body.dataset.scene = batch.scene;
-        for (const [name, kind, state] of batch.ui) apply(name, kind, state);
+      // The "ui" list of a frame's batch: [[name, kind, state], ...].
+      apply: function (changes) {
+        for (const [name, kind, state] of changes) apply(name, kind, state);
       },
       names: function () { return Array.from(elements.keys()); },
     };

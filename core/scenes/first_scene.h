@@ -8,7 +8,8 @@ namespace deepore {
 
 // "DeletedOldKey", then the carousel "English", which joins the process-wide
 // "Russian" (the choice controller) when the scene is created; the arrows are
-// the controls "LanguageNextButton<k>" and "LanguageBackButton<k>".
+// the controls "LanguageNextButton<k>" and "LanguageBackButton<k>"; the
+// control "ContinueButton" goes on to the start screen through "Decay".
 void firstScene(SceneBuilder& scene);
 
 }  // namespace deepore

@@ -32,6 +32,20 @@ TEST(Fades, TheCoverLiftsAfterTheBeginAndTheStartControlLeadsToTheMiningScreen) 
   EXPECT_EQ(w.engine->sceneName(), "mining");
 }
 
+// The first scene's continue control fades out into the start screen.
+TEST(Fades, TheFirstScenesContinueControlLeadsToTheStartScreen) {
+  FlowWorld w;
+  w.startAt("first");
+  EXPECT_TRUE(w.decay().ScreenOn.isActive());
+  std::string error;
+  ASSERT_TRUE(w.engine->queuePress("Decay", "NextLevel", kStartScene, &error)) << error;  // the continue control
+  w.frame();
+  EXPECT_TRUE(w.decay().ScreenOff.isActive());
+  EXPECT_EQ(w.engine->sceneName(), "first");
+  for (int i = 0; i < 20 && w.engine->sceneName() == "first"; ++i) w.frame(0.05);
+  EXPECT_EQ(w.engine->sceneName(), "start");
+}
+
 // Leaving writes every record the next scene reads before it fades out.
 TEST(Fades, LeavingTheMiningScreenSavesTheStateThenGoesToTheStartScreen) {
   FlowWorld w;

@@ -1,5 +1,5 @@
-// The mining screen's page layout (web/mining_screen.json) against the scene
-// it shows: an element for every UI handle the scene creates, a control for
+// Each scene's page layout (web/<scene>_screen.json) against the scene it
+// shows: an element for every UI handle the scene creates, a control for
 // every control the scene binds, the stone's tap, and nothing left over. The
 // layout is expanded here the way web/screen_builder.js builds it. Components
 // the layout names as not laid out yet are left aside, and that list must
@@ -22,26 +22,44 @@ namespace {
 using Json = nlohmann::json;
 using Values = std::map<char, int>;
 
+// Expands {i}, {i+1} and {list:i} (entry i of the layout's list) as
+// web/screen_builder.js does.
+struct Expander {
+  Json lists = Json::object();
+  std::string fill(const std::string& text, const Values& values) const;
+};
+
 // What the page holds: data-ui names, data-press (with data-arg) and data-tap.
 struct PageParts {
+  Expander expander;
   std::set<std::string> notYetLaidOut;
   std::vector<std::string> ui;
   std::set<std::string> presses;
   std::set<std::string> taps;
 };
 
-std::string fill(const std::string& text, const Values& values) {
-  static const std::regex field(R"(\{([a-z])(?:\+(\d+))?\})");
+std::string Expander::fill(const std::string& text, const Values& values) const {
+  static const std::regex field(R"(\{(?:([A-Za-z]\w*):)?([a-z])(?:\+(\d+))?\})");
   std::string out;
   auto begin = std::sregex_iterator(text.begin(), text.end(), field);
   std::size_t at = 0;
   for (auto it = begin; it != std::sregex_iterator(); ++it) {
     const auto& m = *it;
     out += text.substr(at, m.position() - at);
-    auto value = values.find(m[1].str()[0]);
-    EXPECT_NE(value, values.end()) << "{" << m[1] << "} used outside its repeat in " << text;
-    if (value != values.end()) out += std::to_string(value->second + (m[2].matched ? std::stoi(m[2]) : 0));
     at = m.position() + m.length();
+    auto value = values.find(m[2].str()[0]);
+    EXPECT_NE(value, values.end()) << "{" << m[2] << "} used outside its repeat in " << text;
+    if (value == values.end()) continue;
+    const int n = value->second + (m[3].matched ? std::stoi(m[3]) : 0);
+    if (!m[1].matched) {
+      out += std::to_string(n);
+      continue;
+    }
+    const Json* list = lists.contains(m[1].str()) ? &lists[m[1].str()] : nullptr;
+    const bool has = list && list->is_array() && n >= 0 && static_cast<std::size_t>(n) < list->size() &&
+                     (*list)[static_cast<std::size_t>(n)].is_string();
+    EXPECT_TRUE(has) << m.str() << " has no entry in " << text;
+    if (has) out += (*list)[static_cast<std::size_t>(n)].get<std::string>();
   }
   return out + text.substr(at);
 }
@@ -62,8 +80,11 @@ std::string pressKey(const std::string& op, const std::string& arg) { return arg
 void collect(const Json& node, const Values& values, PageParts& parts);
 
 void collectOne(const Json& node, const Values& values, PageParts& parts) {
-  if (node.contains("ui")) parts.ui.push_back(fill(node["ui"], values));
-  if (node.contains("press")) parts.presses.insert(pressKey(node["press"], node.contains("arg") ? fill(node["arg"], values) : ""));
+  if (node.contains("ui")) parts.ui.push_back(parts.expander.fill(node["ui"], values));
+  if (node.contains("press")) {
+    const std::string arg = node.contains("arg") ? parts.expander.fill(node["arg"], values) : "";
+    parts.presses.insert(pressKey(parts.expander.fill(node["press"], values), arg));
+  }
   if (node.contains("tap")) parts.taps.insert(node["tap"].get<std::string>());
   for (const auto& child : node.value("children", Json::array())) collect(child, values, parts);
 }
@@ -90,6 +111,7 @@ PageParts pageParts(const std::string& file) {
   PageParts parts;
   EXPECT_TRUE(layout.is_object()) << file << " is not a JSON object";
   if (!layout.is_object()) return parts;
+  parts.expander.lists = layout.value("lists", Json::object());
   collect(layout, {}, parts);
   for (const auto& name : layout.value("notYetLaidOut", Json::array())) parts.notYetLaidOut.insert(name.get<std::string>());
   return parts;
@@ -166,7 +188,10 @@ TEST_P(PageLayout, HoldsEveryHandleControlAndTapOfItsSceneAndNothingElse) {
   EXPECT_EQ(page.taps, taps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PageLayout, testing::Values(ScreenCase{"mining", "mining_screen.json"}),
+INSTANTIATE_TEST_SUITE_P(Screens, PageLayout,
+                         testing::Values(ScreenCase{"first", "first_screen.json"}, ScreenCase{"start", "start_screen.json"},
+                                         ScreenCase{"loading", "loading_screen.json"},
+                                         ScreenCase{"mining", "mining_screen.json"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
