@@ -1,4 +1,4 @@
-// The `deepore` command: the game headless (`drive`), and later its simulator.
+// The `deepore` command: the game headless (`drive`) and its balance simulator (`sim`).
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/driver/session.h"
+#include "app/sim/sim_command.h"
 #include "platform/reflect.h"
 
 namespace {
@@ -15,7 +16,9 @@ const char* kUsage =
     "deepore: the Deep Ore game, headless.\n"
     "\n"
     "  deepore drive [options]   play the game line by line over standard input\n"
-    "  deepore --help            this text; deepore drive --help lists the driver's commands\n";
+    "  deepore sim --hours H ... play it with a bot for H game hours and report the progression\n"
+    "  deepore --help            this text; deepore drive --help lists the driver's commands,\n"
+    "                            deepore sim --help the simulator's options\n";
 
 // The data folder next to the binary (the build copies data/ there).
 std::string defaultDataDir() {
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
     return argc < 2 ? 2 : 0;
   }
   if (!std::strcmp(argv[1], "drive")) return drive(argc, argv);
+  if (!std::strcmp(argv[1], "sim")) return deepore::sim::runCommand(argc, argv, defaultDataDir());
   std::fprintf(stderr, "deepore: unknown command %s\n%s", argv[1], kUsage);
   return 2;
 }

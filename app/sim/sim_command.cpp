@@ -1,0 +1,185 @@
+#include "app/sim/sim_command.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/sim/csv_writer.h"
+#include "app/sim/report.h"
+#include "app/sim/sim_run.h"
+#include "app/sim/svg_plot.h"
+#include "platform/reflect.h"
+
+namespace deepore::sim {
+namespace {
+
+bool number(const std::string& text, double low, double high, double& out) {
+  return reflect::parseNumber(text, out) && std::isfinite(out) && out >= low && out <= high;
+}
+
+// Fine enough for the plots, coarse enough for a month of game time.
+double sampleSecondsFor(double hours) { return std::fmin(600, std::fmax(10, hours * 3600 / 3000)); }
+
+void progressBar(const std::string& policy, double done) {
+  const int width = 40, filled = static_cast<int>(done * width);
+  std::fprintf(stderr, "\r%-7s [%s%s] %3d%%", policy.c_str(), std::string(filled, '#').c_str(),
+               std::string(width - filled, '.').c_str(), static_cast<int>(done * 100));
+  if (done >= 1) std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+bool writeFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+Chart chartOf(const std::vector<RunResult>& runs, const char* title, const char* yLabel, bool logY,
+              double (*value)(const Sample&)) {
+  Chart chart{title, "game hours", yLabel, logY, {}};
+  for (const RunResult& run : runs) {
+    Series s{run.policy, {}};
+    for (const Sample& sample : run.samples) s.points.emplace_back(sample.hours, value(sample));
+    chart.series.push_back(std::move(s));
+  }
+  return chart;
+}
+
+}  // namespace
+
+std::string helpText() {
+  std::string text =
+      "deepore sim --hours H [--policy NAME] [--seed N] [--taps-per-second T] [--away HOURS_PER_DAY]\n"
+      "            [--out DIR] [--data DIR]\n"
+      "Plays a new game headless with a bot for H hours of game time and writes to DIR (default sim-out):\n"
+      "  sim.csv        depth, level, tap power, money, perk points, raw and smelted stocks over time\n"
+      "  depth.svg, level.svg, tap_power.svg   one line per policy\n"
+      "  report.md      times to each depth band, smelter level and level 10, 30, 60, 93; the stalls\n"
+      "The bot taps, buys every affordable pick, smelts the strongest ore it can spare, upgrades the\n"
+      "smelter, buys and uses perks, buys the auto-miner of its depth band, watches rewarded videos and\n"
+      "leaves the app between visits and for HOURS_PER_DAY each day (default 8).\n"
+      "Options:\n"
+      "  --hours H            game hours per policy, above 0, at most 8760\n"
+      "  --policy NAME        all (default) or one of:\n";
+  for (const Policy& p : policies()) text += "                         " + p.name + ": " + p.summary + "\n";
+  text +=
+      "  --seed N             the game's random seed (default 1); the same seed gives the same result\n"
+      "  --taps-per-second T  taps while in the app, 0 to 60 (default: the policy's)\n"
+      "  --away H             hours away from the app each day, 0 to 24 (default 8)\n"
+      "  --out DIR            output folder, made if missing (default sim-out)\n"
+      "  --data DIR           the game's data folder (default: the one next to the binary)\n"
+      "A progress bar goes to standard error when it is a terminal. Exits 0 when done, 2 on bad options.\n";
+  return text;
+}
+
+std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o) {
+  bool hoursGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      return {};
+    }
+    static const char* const kTakingValues[] = {"--hours", "--policy", "--seed", "--taps-per-second",
+                                                "--away", "--out", "--data"};
+    if (std::find(std::begin(kTakingValues), std::end(kTakingValues), arg) == std::end(kTakingValues))
+      return "unknown option " + arg;
+    if (i + 1 >= args.size()) return arg + " needs a value";
+    const std::string& value = args[++i];
+    if (arg == "--hours") {
+      if (!number(value, 1e-9, 8760, o.hours)) return "--hours needs game hours above 0 and at most 8760, not " + value;
+      hoursGiven = true;
+    } else if (arg == "--policy") {
+      if (value != "all" && !findPolicy(value)) return "--policy is all, idle, casual or active, not " + value;
+      o.policy = value;
+    } else if (arg == "--seed") {
+      long long seed = 0;
+      if (!reflect::parseInteger(value, 0, INT64_MAX, seed)) return "--seed needs a whole number of 0 or more";
+      o.seed = static_cast<uint64_t>(seed);
+    } else if (arg == "--taps-per-second") {
+      if (!number(value, 0, 60, o.tapsPerSecond)) return "--taps-per-second needs a number from 0 to 60, not " + value;
+    } else if (arg == "--away") {
+      if (!number(value, 0, 24, o.awayHoursPerDay)) return "--away needs hours from 0 to 24, not " + value;
+    } else if (arg == "--out") {
+      if (value.empty()) return "--out needs a folder";
+      o.outDir = value;
+    } else if (arg == "--data") {
+      o.dataDir = value;
+    } else {
+      return "unknown option " + arg;
+    }
+  }
+  if (!hoursGiven) return "--hours is required";
+  return {};
+}
+
+int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
+  CommandOptions o;
+  o.dataDir = defaultDataDir;
+  const std::string error = parseOptions(std::vector<std::string>(argv + 2, argv + argc), o);
+  if (o.help) {
+    std::fputs(helpText().c_str(), stdout);
+    return 0;
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "deepore sim: %s\nSee deepore sim --help.\n", error.c_str());
+    return 2;
+  }
+  std::error_code made;
+  std::filesystem::create_directories(o.outDir, made);
+  if (made) {
+    std::fprintf(stderr, "deepore sim: cannot make %s: %s\n", o.outDir.c_str(), made.message().c_str());
+    return 1;
+  }
+  RunOptions run;
+  run.hours = o.hours;
+  run.seed = o.seed;
+  run.tapsPerSecond = o.tapsPerSecond;
+  run.awayHoursPerDay = o.awayHoursPerDay;
+  run.sampleSeconds = sampleSecondsFor(o.hours);
+  run.dataDir = o.dataDir;
+  const bool bar = isatty(STDERR_FILENO);
+  std::vector<RunResult> runs;
+  const auto started = std::chrono::steady_clock::now();
+  for (const Policy& policy : policies()) {
+    if (o.policy != "all" && o.policy != policy.name) continue;
+    if (bar) run.progress = [&policy](double done) { progressBar(policy.name, done); };
+    std::string why;
+    runs.push_back(runPolicy(policy, run, why));
+    if (!why.empty()) {
+      std::fprintf(stderr, "deepore sim: %s\n", why.c_str());
+      return 1;
+    }
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  int64_t frames = 0;
+  for (const RunResult& r : runs) frames += r.counts.frames;
+
+  const std::filesystem::path out(o.outDir);
+  std::ofstream csv(out / "sim.csv", std::ios::binary);
+  writeCsv(csv, runs);
+  std::ofstream report(out / "report.md", std::ios::binary);
+  writeReport(report, runs, run);
+  const bool written =
+      static_cast<bool>(csv) && static_cast<bool>(report) &&
+      writeFile(out / "depth.svg", svgChart(chartOf(runs, "Depth over time", "depth (m)", true,
+                                                    [](const Sample& s) { return s.depth; }))) &&
+      writeFile(out / "level.svg", svgChart(chartOf(runs, "Level over time", "level", false,
+                                                    [](const Sample& s) { return double(s.level); }))) &&
+      writeFile(out / "tap_power.svg", svgChart(chartOf(runs, "Tap power over time", "tap power", true,
+                                                        [](const Sample& s) { return s.power; })));
+  if (!written) {
+    std::fprintf(stderr, "deepore sim: cannot write into %s\n", o.outDir.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "deepore sim: %lld frames in %.1f s (%.0f frames/s); wrote %s\n", static_cast<long long>(frames),
+               wall, wall > 0 ? frames / wall : 0.0, o.outDir.c_str());
+  return 0;
+}
+
+}  // namespace deepore::sim
