@@ -59,7 +59,7 @@ void TrainingMelt::Next_Steps1_5() { step(4); }
 
 void TrainingMelt::EndSteps() {
   Training.setActive(false);
-  store().setString(keys::TrainingEnd2().encoded(), kTrainingEnd2Marker);
+  store().setString(keys::TrainingEnd2().encoded(), kTrainingMarker);
 }
 
 }  // namespace deepore

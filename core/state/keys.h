@@ -67,7 +67,6 @@ const StoreKey& TrainingEnd2();  // the smelter tutorial was finished
 inline constexpr int kStartMeltMarker = 1111111111;
 inline constexpr int kChoicedOreMarker = 111111110;
 inline constexpr const char* kDontMeltMarker = "MeltDownDont";
-inline constexpr const char* kTrainingEnd2Marker = "Training";
 
 // Rewarded bonuses. A bonus button leaves its request key; a video watched to
 // the end turns every request key present into its grant keys (AdsOrbex); the
@@ -94,7 +93,7 @@ const StoreKey& Cache3();       // the tap bonus asks again
 const StoreKey& ValueBonus();   // the record of the tap bonus (Bonuses)
 const StoreKey& TrainingEnd();  // the mining tutorial was finished
 }  // namespace keys
-inline constexpr const char* kTrainingMarker = "Training";  // TrainingOn, TrainingOff, TrainingEnd
+inline constexpr const char* kTrainingMarker = "Training";  // TrainingOn, TrainingOff, TrainingEnd, TrainingEnd2
 
 // Language keys, by language index 0..12 ("RussianLanguage" to
 // "JapaneseLanguage"): at most one exists, holding the chosen language's file

@@ -6,30 +6,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/driver/session.h"
+#include "app/driver_fixture.h"
 
 namespace deepore::drive {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using testing::Json;
 
-struct Driver {
-  Session session{[] {
-    Options o;
-    o.dataDir = DEEPORE_TEST_DATA;
-    return o;
-  }()};
-  Json run(const std::string& line) { return Json::parse(session.run(line), nullptr, false); }
-  Json value(const std::string& line) {
-    Json answer = run(line);
-    EXPECT_EQ(answer["ok"], true) << line << " -> " << answer.dump();
-    return answer["value"];
-  }
-  std::string error(const std::string& line) {
-    Json answer = run(line);
-    EXPECT_EQ(answer["ok"], false) << line << " -> " << answer.dump();
-    return answer.value("error", "");
-  }
+struct Driver : testing::Driver {
+  Driver() : testing::Driver(testing::withShippedData()) {}
 };
 
 TEST(ServiceCommands, NothingWaitingIsRefusedWithTheReason) {

@@ -5,32 +5,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/driver/session.h"
+#include "app/driver_fixture.h"
 
 namespace deepore::drive {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-struct Driver {
-  Session session{Options{}};
-  Json run(const std::string& line) {
-    std::string answer = session.run(line);
-    Json parsed = Json::parse(answer, nullptr, false);
-    EXPECT_TRUE(parsed.is_object()) << line << " -> " << answer;
-    return parsed;
-  }
-  Json value(const std::string& line) {
-    Json answer = run(line);
-    EXPECT_EQ(answer["ok"], true) << line << " -> " << answer.dump();
-    return answer["value"];
-  }
-  std::string error(const std::string& line) {
-    Json answer = run(line);
-    EXPECT_EQ(answer["ok"], false) << line << " -> " << answer.dump();
-    return answer.value("error", "");
-  }
-};
+using testing::Driver;
+using testing::Json;
 
 TEST(Session, BlankAndCommentLinesAreNotCommands) {
   Driver d;

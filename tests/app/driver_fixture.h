@@ -1,0 +1,45 @@
+// A driver session under test: each command's answer parsed, with checks
+// that it was accepted or refused.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/driver/session.h"
+
+namespace deepore::drive::testing {
+
+using Json = nlohmann::ordered_json;
+
+// Options with the shipped data (settings, language files).
+inline Options withShippedData() {
+  Options options;
+  options.dataDir = DEEPORE_TEST_DATA;
+  return options;
+}
+
+struct Driver {
+  Session session;
+  explicit Driver(Options options = {}) : session(std::move(options)) {}
+
+  Json run(const std::string& line) {
+    const std::string answer = session.run(line);
+    Json parsed = Json::parse(answer, nullptr, false);
+    EXPECT_TRUE(parsed.is_object()) << line << " -> " << answer;
+    return parsed;
+  }
+  Json value(const std::string& line) {
+    Json answer = run(line);
+    EXPECT_EQ(answer["ok"], true) << line << " -> " << answer.dump();
+    return answer["value"];
+  }
+  std::string error(const std::string& line) {
+    Json answer = run(line);
+    EXPECT_EQ(answer["ok"], false) << line << " -> " << answer.dump();
+    return answer.value("error", "");
+  }
+};
+
+}  // namespace deepore::drive::testing
