@@ -1,5 +1,7 @@
 #include "engine/memory_store.h"
 
+#include <algorithm>
+
 namespace deepore {
 
 bool MemoryStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -43,6 +45,7 @@ std::vector<StoreEntry> MemoryStore::entries() const {
   std::vector<StoreEntry> out;
   out.reserve(values_.size());
   for (const auto& [key, value] : values_) out.push_back({key, value});
+  std::sort(out.begin(), out.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
   return out;
 }
 

@@ -1,7 +1,11 @@
-// The store in memory: tests, and the driver without a file.
+// The store in memory: tests, the driver without a file, and the simulator,
+// which asks it for a few hundred keys every frame: a hashed table, so a look-up
+// costs one hash of the key instead of a walk of string comparisons.
 #pragma once
 
-#include <map>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/store.h"
 
@@ -18,7 +22,12 @@ class MemoryStore final : public KeyValueStore {
   std::vector<StoreEntry> entries() const override;
 
  private:
-  std::map<std::string, std::variant<int32_t, std::string>, std::less<>> values_;
+  // Looks keys up by string_view without making a std::string.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, std::variant<int32_t, std::string>, KeyHash, std::equal_to<>> values_;
 };
 
 }  // namespace deepore

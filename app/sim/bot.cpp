@@ -1,29 +1,34 @@
 // The bot's moves. Each move is a short sequence of presses, one per frame,
 // as a player's fingers would make them; the frames it takes are real game
 // frames, so the game goes on while the bot is in a panel.
+//
+//   [start]     a new player's way to the mining screen
+//   [tapping]   the frames in the app
+//   [panels]    reward panel, smelter, pick shop, perks, auto-miners
+//   [videos]    which bonus a video is for, and watching it
 #include "app/sim/bot.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "core/economy/auto_caveng.h"
 #include "core/economy/ads_purchase.h"
 #include "core/economy/bonuses.h"
 #include "core/economy/perk_controler.h"
 #include "core/economy/using_perk.h"
 #include "core/mining/game.h"
+#include "core/mining/spawn_bands.h"
 #include "core/smelter/melt_down.h"
 #include "core/smelter/melt_rules.h"
+#include "core/state/keys.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
+#include "core/state/sample_data.h"
+#include "core/state/timer_melt.h"
 #include "engine/engine.h"
 
 namespace deepore::sim {
 namespace {
-
-// The first metre of each auto-miner's band, as the auto-miner panel sells them.
-constexpr std::array<double, kAutoMinerKeys> kAutoMinerBandStart = {0, 100, 1000, 10000, 50000, 150000, 300000, 1000000};
 
 // Perk lines in the order the bot buys them: a faster smelter first (smelted
 // ore is what picks cost), then the pick boost, then experience.
@@ -31,11 +36,18 @@ constexpr std::array<const char*, kPerkLines> kPerkOrder = {"PerkForge", "PerkPi
 constexpr std::array<int, kPerkLines> kPerkLine = {1, 0, 2};  // their line in the perk tree
 
 constexpr int kMostPresses = 64;  // a bound on any repeated press, against a control that never answers
+constexpr double kMoneyPerVideo = 100;
+
+// The auto-miner panel's offers: miner n is sold in depth band n - 1 (the
+// spawner's bands) for 2 500 money, twice as much for each row down.
+double minerPrice(int row) { return std::ldexp(2500.0, row); }
 
 template <class T>
 T& component(drive::Session& session, const char* name) {
   return *static_cast<T*>(session.engine().find(name));
 }
+
+bool ok(const std::string& answer) { return answer.rfind("{\"ok\":true", 0) == 0; }
 
 }  // namespace
 
@@ -43,9 +55,9 @@ Resource& Bot::resource() { return component<Resource>(session_, "Resource"); }
 ResourceValue& Bot::values() { return component<ResourceValue>(session_, "ResourceValue"); }
 
 bool Bot::command(const std::string& line) {
-  const bool ok = session_.run(line).rfind("{\"ok\":true", 0) == 0;
-  if (!ok) ++counts_.refusedCommands;
-  return ok;
+  const bool done = ok(session_.run(line));
+  if (!done) ++counts_.refusedCommands;
+  return done;
 }
 
 void Bot::frame() {
@@ -53,11 +65,35 @@ void Bot::frame() {
   ++counts_.frames;
 }
 
+void Bot::frames(int count) {
+  for (int i = 0; i < count; ++i) frame();
+}
+
+// ------------------------------------------------------------ [start]
+
+std::string Bot::startNewGame() {
+  const char* const steps[] = {"scene first", "frame",        "scene start",           "frame",
+                               "signin ok",   "frame",        "press StartScripts.No", "frame",
+                               "press Decay.NextLevel 2",     "frame",                 "run 0.7",
+                               "frame"};
+  for (const char* step : steps)
+    if (!ok(session_.run(step))) return std::string("starting a new game: \"") + step + "\" was refused";
+  if (session_.engine().sceneName() != "mining")
+    return "starting a new game did not reach the mining screen; is --data the game's data folder?";
+  return {};
+}
+
+// ------------------------------------------------------------ [tapping]
+
 // Taps land with the next frame. At most one break happens per frame (the
 // break waits for a physics step), so taps beyond the first in a frame only
 // matter for stones that take several.
 void Bot::playFrame(double tapsPerSecond) {
-  tapsOwed_ += tapsPerSecond * kFrameSeconds;
+  if (holdingForMiner()) {
+    tapsOwed_ = 0;
+  } else {
+    tapsOwed_ += tapsPerSecond * kFrameSeconds;
+  }
   while (tapsOwed_ >= 1) {
     session_.engine().queueTap("", nullptr);
     ++counts_.taps;
@@ -66,9 +102,11 @@ void Bot::playFrame(double tapsPerSecond) {
   frame();
 }
 
-void Bot::manage() {
+// ------------------------------------------------------------ [panels]
+
+void Bot::manage(bool leavingSoon) {
   collectAutoMinerRewards();
-  tendSmelter();
+  if (leavingSoon || smelterNeedsTending()) tendSmelter(leavingSoon);
   buyPicks();
   buyPerks();
   useBoost();
@@ -79,7 +117,110 @@ void Bot::manage() {
 void Bot::collectAutoMinerRewards() {
   if (!component<Game>(session_, "Game").RewardPanel.isActive()) return;
   command("press Game.ExitReward");
-  for (int i = 0; i < 7; ++i) frame();
+  frames(7);
+}
+
+// The seconds the running smelt still needs: what the panel shows, less the
+// frames and the time away it has not applied yet (showing it applies them).
+double Bot::smeltSecondsLeft() {
+  const auto& smelt = component<SampleData>(session_, "SampleData");
+  const auto& away = component<TimerMelt>(session_, "TimerMelt");
+  return smelt.Seconds - resource().TimerMelt - away.SetTime - smelt.SampleTimer;
+}
+
+bool Bot::upgradeAffordable() {
+  Resource& r = resource();
+  return r.LvMelt >= melt_rules::kFirstLevel && r.LvMelt < melt_rules::kLastLevel &&
+         r.stock(r.LvMelt - 1)[0] >= melt_rules::kUpgradePrice;
+}
+
+// A player opens the smelter when there is something to do there: a smelt
+// to collect, one to start, or an upgrade to buy.
+bool Bot::smelterNeedsTending() {
+  if (upgradeAffordable()) return true;
+  if (component<MeltDown>(session_, "MeltDown").ClearButton.isActive()) return smeltSecondsLeft() <= 0;
+  int32_t batches = 0;
+  return smeltChoice(false, batches) >= 0;
+}
+
+// Showing the panel applies the time spent away and completes a finished
+// smelt; then the upgrade, then the next smelt; then back to the stone.
+void Bot::tendSmelter(bool leavingSoon) {
+  auto& melt = component<MeltDown>(session_, "MeltDown");
+  Resource& r = resource();
+  command("press Game.GoMelt");
+  frame();
+  if (melt.CompleteMelted.isActive()) {
+    command("press MeltDown.BackBuy");
+    frames(4);
+  }
+  for (int i = 0; i < kMostPresses && upgradeAffordable(); ++i) {
+    const int32_t before = r.LvMelt;
+    command("press MeltDown.UpgradeOn");
+    frame();
+    command("press MeltDown.BuyUpgrade");
+    frame();
+    command("press MeltDown.BackUpgrade");
+    frames(7);
+    if (r.LvMelt == before) break;
+    ++counts_.smelterUpgrades;
+  }
+  if (!melt.ClearButton.isActive()) startSmelt(leavingSoon);
+  command("press MeltDown.BackMethod");
+  frame();
+}
+
+// Smelted units are worth the tap power their pick gives per unit of its
+// current price. A player who stays smelts the ore worth most a unit, since
+// the next smelt follows soon; one about to leave smelts what is worth most
+// in all. The ore the next upgrade costs keeps its 100 raw units once its
+// first pick is bought: the first pick of an ore is worth more than a bigger
+// batch cap.
+int Bot::smeltChoice(bool leavingSoon, int32_t& batches) {
+  Resource& r = resource();
+  const auto row = melt_rules::levelRow(r.LvMelt);
+  if (!row) return -1;
+  const int upgradeOre = r.LvMelt < melt_rules::kLastLevel && r.BuyCount[r.LvMelt - 1] > 0 ? r.LvMelt - 1 : -1;
+  int best = -1;
+  double bestWorth = 0;
+  for (int ore = kOreCount - 1; ore >= 0; --ore) {
+    const double spare = r.stock(ore)[0] - (ore == upgradeOre ? melt_rules::kUpgradePrice : 0);
+    if (spare < melt_rules::kBatchCost) continue;
+    const int32_t n = static_cast<int32_t>(
+        std::min<double>(melt_rules::batchCap(*row), std::floor(spare / melt_rules::kBatchCost)));
+    const double perUnit = std::ldexp(1.0, ore) / std::max(1, r.Costs[ore]);
+    const double worth = leavingSoon ? perUnit * n : perUnit;
+    if (worth > bestWorth) {
+      best = ore;
+      bestWorth = worth;
+      batches = n;
+    }
+  }
+  return best;
+}
+
+void Bot::startSmelt(bool leavingSoon) {
+  int32_t batches = 0;
+  const int ore = smeltChoice(leavingSoon, batches);
+  if (ore < 0) return;
+  Resource& r = resource();
+  auto& melt = component<MeltDown>(session_, "MeltDown");
+  command("press MeltDown.ChoiceOre " + std::to_string(ore));
+  frame();
+  command("press MeltDown.ChoiceImage");
+  frame();
+  for (int i = 0; i < kMostPresses && r.CountMelt != batches; ++i) {
+    command(r.CountMelt < batches ? "press MeltDown.PlusCount" : "press MeltDown.MinusCount");
+    frame();
+  }
+  command("press MeltDown.ProcessOn");
+  frame();
+  if (melt.ClearButton.isActive()) {
+    ++counts_.smeltsStarted;
+  } else {
+    command("press MeltDown.BackBuy");
+    frames(4);
+  }
 }
 
 // Every affordable pick, the strongest first: each is paid with its own ore,
@@ -99,12 +240,14 @@ void Bot::buyPicks() {
   }
   if (!bought) return;
   command("press ShopHelper.ExitError");
-  for (int i = 0; i < 4; ++i) frame();
+  frames(4);
 }
 
+// The perk panel is opened when the points have grown since the last time
+// no next level was affordable.
 void Bot::buyPerks() {
   ResourceValue& v = values();
-  if (v.Perk <= 0) return;
+  if (v.Perk <= 0 || v.Perk <= perkPointsTried_) return;
   auto& perks = component<PerkControler>(session_, "PerkControler");
   command("press Game.PerkOn");
   frame();
@@ -129,10 +272,11 @@ void Bot::buyPerks() {
       }
     }
   }
+  perkPointsTried_ = v.Perk;
   command("press PerkControler.BackConfirnPanel");
   frame();
   command("press Game.PerkOff");
-  for (int i = 0; i < 10; ++i) frame();
+  frames(10);
 }
 
 // The pick perk's boost, whenever its button is back.
@@ -144,120 +288,72 @@ void Bot::useBoost() {
   ++counts_.perkBoosts;
 }
 
-// The auto-miner of the band the depth is in, once the money might reach it:
-// after a refusal it is tried again only when the money has grown.
-void Bot::buyAutoMiner() {
+// The auto-miner row whose band the depth is in.
+int Bot::minerRow() {
   const double depth = resource().Metr;
   int row = 0;
-  while (row + 1 < kAutoMinerKeys && depth >= kAutoMinerBandStart[row + 1]) ++row;
-  auto& panel = component<AutoCaveng>(session_, "AutoCaveng");
-  if (panel.On[row].isActive()) return;
+  while (row + 1 < kAutoMinerKeys && depth >= spawnBands()[row + 1].fromMetr) ++row;
+  return row;
+}
+
+bool Bot::goingForMiner(int row) {
+  if (session_.engine().store().hasKey(autoMinerKey(row + 1).encoded())) return false;
+  return minerPrice(row) - values().Money <= policy_.minerVideos * kMoneyPerVideo;
+}
+
+bool Bot::holdingForMiner() {
+  const int row = minerRow();
+  if (row + 1 >= kAutoMinerKeys || resource().Metr < spawnBands()[row + 1].fromMetr - 1) return false;
+  return goingForMiner(row) && values().Money < minerPrice(row);
+}
+
+// The auto-miner of the band the depth is in, once the money is there.
+void Bot::buyAutoMiner() {
+  const int row = minerRow();
   ResourceValue& v = values();
-  if (refusedAt_[row] >= 0 && v.Money <= refusedAt_[row]) return;
+  if (session_.engine().store().hasKey(autoMinerKey(row + 1).encoded()) || v.Money < minerPrice(row)) return;
   const double before = v.Money;
   command("press AutoCaveng.BuyAuto " + std::to_string(row + 1));
   frame();
-  if (v.Money < before)
-    ++counts_.autoMinersBought;
-  else
-    refusedAt_[row] = v.Money;
+  if (v.Money < before) ++counts_.autoMinersBought;
   command("press AutoCaveng.ExitError");
-  for (int i = 0; i < 4; ++i) frame();
+  frames(4);
 }
 
-// Showing the panel applies the time spent away and completes a finished
-// smelt; then the upgrade, then the next smelt; then back to the stone.
-void Bot::tendSmelter() {
-  auto& melt = component<MeltDown>(session_, "MeltDown");
-  Resource& r = resource();
-  command("press Game.GoMelt");
-  frame();
-  if (melt.CompleteMelted.isActive()) {
-    command("press MeltDown.BackBuy");
-    for (int i = 0; i < 4; ++i) frame();
-  }
-  for (int i = 0; i < kMostPresses && r.LvMelt < melt_rules::kLastLevel &&
-                  r.stock(r.LvMelt - 1)[0] >= melt_rules::kUpgradePrice;
-       ++i) {
-    const int32_t before = r.LvMelt;
-    command("press MeltDown.UpgradeOn");
-    frame();
-    command("press MeltDown.BuyUpgrade");
-    frame();
-    command("press MeltDown.BackUpgrade");
-    for (int j = 0; j < 7; ++j) frame();
-    if (r.LvMelt == before) break;
-    ++counts_.smelterUpgrades;
-  }
-  if (!melt.ClearButton.isActive()) startSmelt();
-  command("press MeltDown.BackMethod");
-  frame();
-}
+// ------------------------------------------------------------ [videos]
 
-// The strongest ore with 30 raw units to spare, in as many batches as the
-// level allows. Once its first pick is bought, the ore the next upgrade costs
-// keeps its 100 units: the first pick of an ore is worth more than a bigger
-// batch cap.
-int Bot::smeltChoice(int32_t& batches) {
-  Resource& r = resource();
-  const int32_t level = std::min(r.LvMelt, melt_rules::kLastLevel);
-  const int upgradeOre =
-      r.LvMelt < melt_rules::kLastLevel && r.BuyCount[r.LvMelt - 1] > 0 ? r.LvMelt - 1 : -1;
-  for (int ore = kOreCount - 1; ore >= 0; --ore) {
-    const double spare = r.stock(ore)[0] - (ore == upgradeOre ? melt_rules::kUpgradePrice : 0);
-    if (spare < melt_rules::kBatchCost) continue;
-    batches = static_cast<int32_t>(std::min<double>(melt_rules::batchCap(level), std::floor(spare / melt_rules::kBatchCost)));
-    return ore;
-  }
-  return -1;
-}
-
-void Bot::startSmelt() {
-  int32_t batches = 0;
-  const int ore = smeltChoice(batches);
-  if (ore < 0) return;
-  Resource& r = resource();
-  auto& melt = component<MeltDown>(session_, "MeltDown");
-  command("press MeltDown.ChoiceOre " + std::to_string(ore));
-  frame();
-  command("press MeltDown.ChoiceImage");
-  frame();
-  for (int i = 0; i < kMostPresses && r.CountMelt != batches; ++i) {
-    command(r.CountMelt < batches ? "press MeltDown.PlusCount" : "press MeltDown.MinusCount");
-    frame();
-  }
-  command("press MeltDown.ProcessOn");
-  frame();
-  if (melt.ClearButton.isActive()) {
-    ++counts_.smeltsStarted;
-  } else {
-    command("press MeltDown.BackBuy");
-    for (int i = 0; i < 4; ++i) frame();
-  }
-}
-
-// The stand-in ad service: the press asks for a video, the game shows it when
-// it is ready, and the player watches it to the end.
+// Money while an auto-miner is within reach; else half of a long smelt
+// (longer than two videos, or the video is not worth its time); else double
+// tap power for a minute; else money.
 void Bot::watchVideo() {
-  const bool tapBonusFree = component<Bonuses>(session_, "Bonuses").BonusButton.isActive();
-  const char* presses[] = {"press AdsPurchase.OnBonus", "press Bonuses.GetBonus", "press AdsPurchase.OnBonus",
-                           "press BonusMelt.OnBonus"};
-  std::string press = presses[videoTurn_++ % 4];
-  if (press == "press Bonuses.GetBonus" && !tapBonusFree) press = presses[0];
-  if (press == "press BonusMelt.OnBonus" && !component<MeltDown>(session_, "MeltDown").ClearButton.isActive())
-    press = presses[0];
+  const char* press = "press AdsPurchase.OnBonus";
+  int64_t* kind = &counts_.moneyVideos;
+  if (!goingForMiner(minerRow())) {
+    if (component<MeltDown>(session_, "MeltDown").ClearButton.isActive() && smeltSecondsLeft() > 2 * kVideoSeconds) {
+      press = "press BonusMelt.OnBonus";
+      kind = &counts_.smelterVideos;
+    } else if (component<Bonuses>(session_, "Bonuses").BonusButton.isActive()) {
+      press = "press Bonuses.GetBonus";
+      kind = &counts_.tapVideos;
+    }
+  }
+  // The stand-in ad service: the press asks for a video, the network has one
+  // ready, the retry on the next frame shows it, and it plays to the end.
   command(press);
   frame();
   session_.run("video ready");  // refused when a video is ready already
   frame();
-  frame();
-  if (session_.run("video finish").rfind("{\"ok\":true", 0) == 0) ++counts_.videosWatched;
-  frame();
-  frame();
+  frames(static_cast<int>(kVideoSeconds / kFrameSeconds));
+  if (ok(session_.run("video finish"))) {
+    ++counts_.videosWatched;
+    ++*kind;
+  }
+  frames(2);
   if (component<AdsPurchase>(session_, "AdsPurchase").Purchase.isActive()) {
     command("press MoneyBonusCloser.Close");
-    for (int i = 0; i < 4; ++i) frame();
+    frames(4);
   }
+  buyAutoMiner();
 }
 
 }  // namespace deepore::sim

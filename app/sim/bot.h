@@ -1,8 +1,9 @@
 // The player the simulator puts in front of the game: it taps the stone and,
 // every so often, looks after the pick shop, the smelter, the perks, the
-// auto-miners and the rewarded videos, always through the controls the mining
-// scene binds (the driver's `press`, `tap` and `video` commands), never by
-// writing the game's fields.
+// auto-miners and the rewarded videos, always through the controls the scenes
+// bind (the driver's `press`, `tap` and `video` commands), never by writing
+// the game's fields. It reads the game's state to decide, as a player reads
+// the screen.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/driver/session.h"
+#include "app/sim/policy.h"
 
 namespace deepore {
 class Resource;
@@ -28,7 +30,10 @@ struct BotCounts {
   int64_t perksBought = 0;
   int64_t perkBoosts = 0;
   int64_t autoMinersBought = 0;
-  int64_t videosWatched = 0;
+  int64_t videosWatched = 0;   // to the end: each gives its bonus
+  int64_t moneyVideos = 0;     // of those, for 100 money
+  int64_t smelterVideos = 0;   // ... for half the running smelt's time
+  int64_t tapVideos = 0;       // ... for double tap power for a minute
   int64_t refusedCommands = 0;
 };
 
@@ -36,15 +41,28 @@ class Bot {
  public:
   // Frames the bot runs while it is in the app, in seconds.
   static constexpr double kFrameSeconds = 0.1;
+  // A rewarded video plays this long; the player does not tap meanwhile.
+  static constexpr double kVideoSeconds = 30;
 
-  explicit Bot(drive::Session& session) : session_(session) {}
+  Bot(drive::Session& session, const Policy& policy) : session_(session), policy_(policy) {}
 
-  // One frame in the app with the taps due at `tapsPerSecond`.
+  // A new player's way in: the first scene, the start screen (no tutorial,
+  // signed in: the sign-in sets up the rewarded videos), the loading screen,
+  // the mining screen. Empty when the mining screen is up, else what failed.
+  std::string startNewGame();
+
+  // One frame in the app with the taps due at `tapsPerSecond`; none while it
+  // holds at a band's last metre for an auto-miner.
   void playFrame(double tapsPerSecond);
-  // Shop, smelter, perks, auto-miners and the reward panel, a few frames.
-  void manage();
-  // One rewarded video, rotating over the money, tap and smelter bonuses.
+  // Shop, smelter, perks, auto-miners and the reward panel, a few frames. A
+  // player about to leave starts the smelt that is worth most in all, since
+  // nobody will start the next one for a while.
+  void manage(bool leavingSoon);
+  // One rewarded video, for the bonus worth most now.
   void watchVideo();
+  // At the last metre of a band whose auto-miner it goes for and cannot pay
+  // yet: it stops tapping and watches money videos until it can.
+  bool holdingForMiner();
 
   const BotCounts& counts() const { return counts_; }
   double secondsInApp() const { return static_cast<double>(counts_.frames) * kFrameSeconds; }
@@ -54,20 +72,26 @@ class Bot {
  private:
   bool command(const std::string& line);  // false when the game refused it
   void frame();
+  void frames(int count);
   void collectAutoMinerRewards();
+  bool smelterNeedsTending();
+  void tendSmelter(bool leavingSoon);
+  void startSmelt(bool leavingSoon);
+  int smeltChoice(bool leavingSoon, int32_t& batches);
+  double smeltSecondsLeft();
+  bool upgradeAffordable();
   void buyPicks();
   void buyPerks();
   void useBoost();
   void buyAutoMiner();
-  void tendSmelter();
-  void startSmelt();
-  int smeltChoice(int32_t& batches);
+  int minerRow();
+  bool goingForMiner(int row);
 
   drive::Session& session_;
+  const Policy& policy_;
   BotCounts counts_;
   double tapsOwed_ = 0;
-  std::array<double, 8> refusedAt_{-1, -1, -1, -1, -1, -1, -1, -1};  // money at an auto-miner's last refusal
-  int videoTurn_ = 0;
+  int32_t perkPointsTried_ = 0;  // no next perk level was affordable with this many points
 };
 
 }  // namespace deepore::sim

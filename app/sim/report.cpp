@@ -1,7 +1,10 @@
 #include "app/sim/report.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "core/mining/spawn_bands.h"
 
 namespace deepore::sim {
 namespace {
@@ -9,7 +12,7 @@ namespace {
 double valueOf(const Sample& s, Measure m) {
   switch (m) {
     case Measure::Depth: return s.depth;
-    case Measure::TapPower: return s.power;
+    case Measure::PickPower: return s.pickPower;
     case Measure::Level: return s.level;
   }
   return 0;
@@ -42,33 +45,10 @@ void milestoneTable(std::ostream& out, const char* title, const std::vector<RunR
   }
 }
 
-}  // namespace
-
-Stall longestStall(const RunResult& run, Measure measure) {
-  Stall best;
-  if (run.samples.empty()) return best;
-  std::size_t start = 0;
-  auto consider = [&](std::size_t from, double toHours, double toInApp, bool untilEnd) {
-    const double inApp = toInApp - run.samples[from].hoursInApp;
-    if (inApp > best.hoursInApp) best = {run.samples[from].hours, toHours, inApp, untilEnd, run.samples[from]};
-  };
-  for (std::size_t i = 1; i < run.samples.size(); ++i) {
-    if (valueOf(run.samples[i], measure) > valueOf(run.samples[start], measure)) {
-      consider(start, run.samples[i].hours, run.samples[i].hoursInApp, false);
-      start = i;
-    }
-  }
-  consider(start, run.samples.back().hours, run.samples.back().hoursInApp, true);
-  return best;
-}
-
-void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const RunOptions& options) {
-  out << "# Deep Ore balance run\n\n";
-  out << fixed(options.hours, "%g") << " game hours per policy, seed " << options.seed << ", "
-      << fixed(options.awayHoursPerDay, "%g") << " hours away each day (the last hours of each day), frames of "
-      << fixed(Bot::kFrameSeconds, "%g") << " s while in the app.\n\n";
+void summaryTable(std::ostream& out, const std::vector<RunResult>& runs) {
   out << "| policy | how it plays | taps/s | hours in app | frames | taps | picks | smelts | smelter upgrades | perks | "
-         "boosts | auto-miners | videos | final depth | final level | final tap power |\n";
+         "boosts | auto-miners | videos: money, smelter, tap | final depth | final level | final tap power from "
+         "picks |\n";
   out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const RunResult& run : runs) {
     const Policy* policy = findPolicy(run.policy);
@@ -77,28 +57,124 @@ void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const Ru
     out << "| " << run.policy << " | " << (policy ? policy->summary : "") << " | " << fixed(run.tapsPerSecond, "%g")
         << " | " << fixed(run.hoursInApp, "%.1f") << " | " << c.frames << " | " << c.taps << " | " << c.picksBought
         << " | " << c.smeltsStarted << " | " << c.smelterUpgrades << " | " << c.perksBought << " | " << c.perkBoosts
-        << " | " << c.autoMinersBought << " | " << c.videosWatched << " | " << fixed(last.depth) << " m | "
-        << last.level << " | " << fixed(last.power) << " |\n";
+        << " | " << c.autoMinersBought << " | " << c.moneyVideos << ", " << c.smelterVideos << ", " << c.tapVideos
+        << " | " << fixed(last.depth) << " m | " << last.level << " | " << fixed(last.pickPower) << " |\n";
   }
-  out << "\n## Times to reach (game hours from a new game)\n";
-  milestoneTable(out, "Depth bands", runs, &RunResult::depthBands);
-  milestoneTable(out, "Smelter levels", runs, &RunResult::smelterLevels);
-  milestoneTable(out, "Levels", runs, &RunResult::levels);
+}
 
+// A pick is worth buying when it first becomes affordable if what it adds is
+// a noticeable part of the tap power the player already has.
+void pickTables(std::ostream& out, const std::vector<RunResult>& runs) {
+  out << "\n## Each pick's debut\n\nWhen the smelted stock of a pick's ore first reached the pick's starting price, "
+         "the tap power the picks bought so far gave, and what the pick adds to it.\n";
+  for (const RunResult& run : runs) {
+    out << "\n### " << run.policy << "\n\n| pick | ore | adds | first affordable | tap power from picks then | gain "
+           "| first bought |\n|---|---|---|---|---|---|---|\n";
+    for (int pick = 0; pick < kOreCount; ++pick) {
+      const PickDebut& d = run.picks[pick];
+      if (d.affordableHours < 0 && d.boughtHours < 0) continue;
+      const double adds = std::ldexp(1.0, pick);
+      out << "| " << pick << " | " << kOres[pick].name << " | " << fixed(adds) << " | " << hours(d.affordableHours)
+          << " | " << fixed(d.pickPowerThen) << " | "
+          << (d.pickPowerThen > 0 ? fixed(100 * adds / d.pickPowerThen, "%.0f %%") : std::string("-")) << " | "
+          << hours(d.boughtHours) << " |\n";
+    }
+  }
+}
+
+void stallTable(std::ostream& out, const std::vector<RunResult>& runs) {
   out << "\n## Where progress stalls\n\nFor each measure, the stretch of the run with the most time in the app in"
-         " which it did not grow (time away cannot grow it and is not counted).\n\n| policy | measure | from | to | hours in app | depth | level | tap power | smelter level |\n"
+         " which it did not grow (time away cannot grow it and is not counted); tap power without the timed boosts.\n\n"
+         "| policy | measure | from | to | hours in app | depth | level | tap power from picks | smelter level |\n"
          "|---|---|---|---|---|---|---|---|---|\n";
   const std::pair<Measure, const char*> measures[] = {
-      {Measure::Depth, "depth"}, {Measure::TapPower, "tap power"}, {Measure::Level, "level"}};
+      {Measure::Depth, "depth"}, {Measure::PickPower, "tap power"}, {Measure::Level, "level"}};
   for (const RunResult& run : runs) {
     for (const auto& [measure, name] : measures) {
       const Stall s = longestStall(run, measure);
       out << "| " << run.policy << " | " << name << " | " << hours(s.fromHours) << " | "
           << (s.untilEnd ? "end of run" : hours(s.toHours)) << " | " << hours(s.hoursInApp) << " | "
-          << fixed(s.at.depth) << " m | " << s.at.level << " | " << fixed(s.at.power) << " | " << s.at.smelterLevel
+          << fixed(s.at.depth) << " m | " << s.at.level << " | " << fixed(s.at.pickPower) << " | " << s.at.smelterLevel
           << " |\n";
     }
   }
+}
+
+std::string bandName(int band) {
+  const SpawnBand& b = spawnBands()[band];
+  return fixed(b.fromMetr) + (std::isinf(b.toMetr) ? " m and deeper" : " to " + fixed(b.toMetr) + " m");
+}
+
+// Within each depth band: how long the player was in it, and the longest
+// wait for the next gain of tap power there.
+void bandTable(std::ostream& out, const std::vector<RunResult>& runs) {
+  out << "\n## Depth bands\n\nThe time in the app spent in each band, the tap power from picks on entering and on "
+         "leaving it (or at the end of the run), and the longest wait in the app for the next gain of tap power "
+         "while in it.\n\n| policy | band | entered | hours in app in it | tap power from picks | longest wait for "
+         "a gain |\n|---|---|---|---|---|---|\n";
+  for (const RunResult& run : runs) {
+    for (int band = 0; band < static_cast<int>(spawnBands().size()); ++band) {
+      std::size_t first = 0, last = 0;
+      if (!bandSamples(run, band, first, last)) continue;
+      const Sample& a = run.samples[first];
+      const Sample& b = run.samples[last];
+      const Stall wait = longestStall(run, Measure::PickPower, first, last);
+      out << "| " << run.policy << " | " << bandName(band) << " | " << hours(a.hours) << " | "
+          << fixed(b.hoursInApp - a.hoursInApp, "%.2f") << " | " << fixed(a.pickPower) << " to " << fixed(b.pickPower)
+          << " | " << fixed(wait.hoursInApp, "%.2f") << " h" << (wait.untilEnd ? " (to the band's last sample)" : "")
+          << " |\n";
+    }
+  }
+}
+
+}  // namespace
+
+Stall longestStall(const RunResult& run, Measure measure, std::size_t first, std::size_t last) {
+  Stall best;
+  if (run.samples.empty() || first >= run.samples.size()) return best;
+  last = std::min(last, run.samples.size() - 1);
+  std::size_t start = first;
+  auto consider = [&](std::size_t from, double toHours, double toInApp, bool untilEnd) {
+    const double inApp = toInApp - run.samples[from].hoursInApp;
+    if (inApp > best.hoursInApp) best = {run.samples[from].hours, toHours, inApp, untilEnd, run.samples[from]};
+  };
+  for (std::size_t i = first + 1; i <= last; ++i) {
+    if (valueOf(run.samples[i], measure) > valueOf(run.samples[start], measure)) {
+      consider(start, run.samples[i].hours, run.samples[i].hoursInApp, false);
+      start = i;
+    }
+  }
+  consider(start, run.samples[last].hours, run.samples[last].hoursInApp, true);
+  return best;
+}
+
+bool bandSamples(const RunResult& run, int band, std::size_t& first, std::size_t& last) {
+  const SpawnBand& b = spawnBands()[band];
+  bool found = false;
+  for (std::size_t i = 0; i < run.samples.size(); ++i) {
+    const double depth = run.samples[i].depth;
+    if (depth < b.fromMetr || depth > b.toMetr) continue;
+    if (!found) first = i;
+    last = i;
+    found = true;
+  }
+  return found;
+}
+
+void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const RunOptions& options) {
+  out << "# Deep Ore balance run\n\n";
+  out << fixed(options.hours, "%g") << " game hours per policy, seed " << options.seed << ", "
+      << fixed(options.awayHoursPerDay, "%g") << " hours away each day (the last hours of each day), frames of "
+      << fixed(Bot::kFrameSeconds, "%g") << " s while in the app, rewarded videos of " << fixed(Bot::kVideoSeconds)
+      << " s.\n\n";
+  summaryTable(out, runs);
+  out << "\n## Times to reach (game hours from a new game)\n";
+  milestoneTable(out, "Depth bands", runs, &RunResult::depthBands);
+  milestoneTable(out, "Smelter levels", runs, &RunResult::smelterLevels);
+  milestoneTable(out, "Levels", runs, &RunResult::levels);
+  pickTables(out, runs);
+  stallTable(out, runs);
+  bandTable(out, runs);
   out << "\nPlots: depth.svg, level.svg, tap_power.svg; every sample is in sim.csv.\n";
 }
 

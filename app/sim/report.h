@@ -1,7 +1,10 @@
 // report.md: when each run reached each depth band, smelter level and the
-// levels 10, 30, 60 and 93, and the longest stretches without progress.
+// levels 10, 30, 60 and 93; each pick's debut (when it first became
+// affordable and what it added to the tap power then); and the longest
+// stretches without progress, over the whole run and within each depth band.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <vector>
 
@@ -9,16 +12,23 @@
 
 namespace deepore::sim {
 
-// The stretch of a run with the most time in the app in which a measure did
-// not grow: time away cannot grow it, so it does not count.
+// The stretch with the most time in the app in which a measure did not grow:
+// time away cannot grow it, so it does not count.
 struct Stall {
   double fromHours = 0, toHours = 0;
   double hoursInApp = 0;
-  bool untilEnd = false;  // still stalled when the run ended
+  bool untilEnd = false;  // still stalled when the samples ended
   Sample at;              // the state when it began
 };
-enum class Measure { Depth, TapPower, Level };
-Stall longestStall(const RunResult& run, Measure measure);
+// Tap power is measured without the timed boosts (pick power): a boost that
+// happens to be on at one sample would otherwise hide the growth after it.
+enum class Measure { Depth, PickPower, Level };
+// Over the samples [first, last] of a run; by default all of them.
+Stall longestStall(const RunResult& run, Measure measure, std::size_t first = 0, std::size_t last = SIZE_MAX);
+
+// The samples of a run in the spawner's depth band `band`: false when the
+// run never was in it.
+bool bandSamples(const RunResult& run, int band, std::size_t& first, std::size_t& last);
 
 void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const RunOptions& options);
 

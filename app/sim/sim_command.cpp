@@ -60,9 +60,10 @@ std::string helpText() {
       "  sim.csv        depth, level, tap power, money, perk points, raw and smelted stocks over time\n"
       "  depth.svg, level.svg, tap_power.svg   one line per policy\n"
       "  report.md      times to each depth band, smelter level and level 10, 30, 60, 93; the stalls\n"
-      "The bot taps, buys every affordable pick, smelts the strongest ore it can spare, upgrades the\n"
-      "smelter, buys and uses perks, buys the auto-miner of its depth band, watches rewarded videos and\n"
-      "leaves the app between visits and for HOURS_PER_DAY each day (default 8).\n"
+      "The bot starts a new game as a player does (first scene, start screen, signed in), taps, buys every\n"
+      "affordable pick, smelts the ore worth most to its picks, upgrades the smelter, buys and uses perks,\n"
+      "saves for the auto-miner of its depth band when it is within reach, watches rewarded videos of 30 s\n"
+      "and leaves the app between visits and for HOURS_PER_DAY each day (default 8).\n"
       "Options:\n"
       "  --hours H            game hours per policy, above 0, at most 8760\n"
       "  --policy NAME        all (default) or one of:\n";
@@ -171,8 +172,9 @@ int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
                                                     [](const Sample& s) { return s.depth; }))) &&
       writeFile(out / "level.svg", svgChart(chartOf(runs, "Level over time", "level", false,
                                                     [](const Sample& s) { return double(s.level); }))) &&
-      writeFile(out / "tap_power.svg", svgChart(chartOf(runs, "Tap power over time", "tap power", true,
-                                                        [](const Sample& s) { return s.power; })));
+      writeFile(out / "tap_power.svg", svgChart(chartOf(runs, "Tap power from picks over time (timed boosts left out)",
+                                                        "tap power", true,
+                                                        [](const Sample& s) { return s.pickPower; })));
   if (!written) {
     std::fprintf(stderr, "deepore sim: cannot write into %s\n", o.outDir.c_str());
     return 1;

@@ -1,20 +1,26 @@
 #include "app/sim/sim_run.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "core/mining/spawn_bands.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
+#include "engine/engine.h"
 
 namespace deepore::sim {
 namespace {
 
 constexpr double kDay = 86400;
 
+// The first metre of every depth band after the first.
 std::vector<Milestone> depthBandMilestones() {
   std::vector<Milestone> out;
-  for (double metre : {100.0, 1000.0, 10000.0, 50000.0, 150000.0, 300000.0, 1000000.0})
+  for (std::size_t band = 1; band < spawnBands().size(); ++band) {
+    const double metre = spawnBands()[band].fromMetr;
     out.push_back({std::to_string(static_cast<int64_t>(metre)) + " m", metre});
+  }
   return out;
 }
 
@@ -36,121 +42,173 @@ void reach(std::vector<Milestone>& milestones, double value, double hours) {
     if (m.hours < 0 && value >= m.threshold) m.hours = hours;
 }
 
+double pickPowerOf(const Resource& r) {
+  double power = 1;
+  for (int pick = 0; pick < kShopItems; ++pick) power += std::ldexp(static_cast<double>(r.BuyCount[pick]), pick);
+  return power;
+}
+
 // The schedule: awake for the first 24 - away hours of each day; within them,
 // in the app for the first visitSeconds of every visitEverySeconds.
-struct Schedule {
-  const Policy& policy;
-  double awakeSeconds;
+bool inAppAt(const Policy& policy, double awakeSeconds, double t) {
+  const double dayTime = std::fmod(t, kDay);
+  if (dayTime >= awakeSeconds) return false;
+  return std::fmod(dayTime, policy.visitEverySeconds) < policy.visitSeconds;
+}
 
-  bool inApp(double t) const {
-    const double dayTime = std::fmod(t, kDay);
-    if (dayTime >= awakeSeconds) return false;
-    return std::fmod(dayTime, policy.visitEverySeconds) < policy.visitSeconds;
-  }
-  // The next time at or after t at which a visit starts.
-  double nextVisit(double t) const {
-    const double dayStart = std::floor(t / kDay) * kDay;
-    const double next = dayStart + (std::floor((t - dayStart) / policy.visitEverySeconds) + 1) * policy.visitEverySeconds;
-    return next - dayStart < awakeSeconds ? next : dayStart + kDay;
-  }
-};
+// The next time after t at which a visit starts.
+double nextVisit(const Policy& policy, double awakeSeconds, double t) {
+  const double dayStart = std::floor(t / kDay) * kDay;
+  const double next = dayStart + (std::floor((t - dayStart) / policy.visitEverySeconds) + 1) * policy.visitEverySeconds;
+  return next - dayStart < awakeSeconds ? next : dayStart + kDay;
+}
 
 }  // namespace
 
-RunResult runPolicy(const Policy& policy, const RunOptions& options, std::string& error) {
-  RunResult result;
-  result.policy = policy.name;
-  result.tapsPerSecond = options.tapsPerSecond >= 0 ? options.tapsPerSecond : policy.tapsPerSecond;
-  result.depthBands = depthBandMilestones();
-  result.smelterLevels = smelterMilestones();
-  result.levels = levelMilestones();
+SimRun::SimRun(const Policy& policy, RunOptions options)
+    : policy_(policy),
+      options_(std::move(options)),
+      awakeSeconds_((24 - options_.awayHoursPerDay) * 3600),
+      end_(options_.hours * 3600) {
+  result_.policy = policy.name;
+  result_.seed = options_.seed;
+  result_.tapsPerSecond = options_.tapsPerSecond >= 0 ? options_.tapsPerSecond : policy.tapsPerSecond;
+  result_.depthBands = depthBandMilestones();
+  result_.smelterLevels = smelterMilestones();
+  result_.levels = levelMilestones();
+  nextVideo_ = policy.videoEverySeconds;
 
   drive::Options driveOptions;
-  driveOptions.seed = options.seed;
-  driveOptions.dataDir = options.dataDir;
-  drive::Session session(driveOptions);
-  error = session.startError();
-  if (error.empty() && session.run("scene mining").rfind("{\"ok\":true", 0) != 0)
-    error = "the mining scene does not load; is --data the game's data folder?";
-  if (!error.empty()) return result;
+  driveOptions.seed = options_.seed;
+  driveOptions.dataDir = options_.dataDir;
+  session_ = std::make_unique<drive::Session>(driveOptions);
+  bot_ = std::make_unique<Bot>(*session_, policy_);
+  error_ = session_->startError();
+  if (error_.empty()) error_ = bot_->startNewGame();
+  if (error_.empty()) startingPrices_ = bot_->resource().Costs;
+}
 
-  Bot bot(session);
-  const Schedule schedule{policy, (24 - options.awayHoursPerDay) * 3600};
-  const double end = options.hours * 3600;
-  double awaySeconds = 0, nextSample = 0, nextManage = 0, nextVideo = policy.videoEverySeconds;
-  bool suspended = false;
-  auto now = [&] { return bot.secondsInApp() + awaySeconds; };
+SimRun::~SimRun() = default;
 
-  auto sample = [&](double t) {
-    const Resource& r = bot.resource();
-    const ResourceValue& v = bot.values();
-    Sample s;
-    s.hours = t / 3600;
-    s.hoursInApp = bot.secondsInApp() / 3600;
-    s.depth = r.Metr;
-    s.level = v.LvL;
-    s.xp = v.Xp;
-    s.power = r.Power;
-    s.money = v.Money;
-    s.perkPoints = v.Perk;
-    s.smelterLevel = r.LvMelt;
-    for (int ore = 0; ore < kOreCount; ++ore) {
-      s.raw[ore] = bot.resource().stock(ore)[0];
-      s.smelted[ore] = bot.resource().stock(ore)[1];
-    }
-    result.samples.push_back(s);
-  };
-  auto samplesUpTo = [&](double t) {
-    while (nextSample <= t && nextSample <= end) {
-      sample(nextSample);
-      nextSample += options.sampleSeconds;
-    }
-  };
-  auto milestones = [&](double t) {
-    const double hours = t / 3600;
-    reach(result.depthBands, bot.resource().Metr, hours);
-    reach(result.smelterLevels, bot.resource().LvMelt, hours);
-    reach(result.levels, bot.values().LvL, hours);
-  };
+double SimRun::now() const { return bot_->secondsInApp() + awaySeconds_; }
 
-  int64_t progressTick = 0;
-  for (double t = now(); t < end; t = now()) {
-    samplesUpTo(t);
-    if (!schedule.inApp(t)) {
-      // Out of the app until the next visit: the wall clock alone moves.
-      const double until = std::fmin(schedule.nextVisit(t), end);
-      if (!suspended) session.run("suspend");
-      suspended = true;
-      samplesUpTo(until);
-      char jump[64];
-      std::snprintf(jump, sizeof jump, "clock +%.3f", until - t);
-      session.run(jump);
-      awaySeconds += until - t;
-      continue;
-    }
-    if (suspended) {
-      session.run("resume");
-      suspended = false;
-      nextManage = 0;  // a visit starts by looking after everything
-    }
-    bot.playFrame(result.tapsPerSecond);
-    const double inApp = bot.secondsInApp();
-    if (inApp >= nextManage) {
-      bot.manage();
-      nextManage = bot.secondsInApp() + policy.manageEverySeconds;
-    }
-    if (inApp >= nextVideo) {
-      bot.watchVideo();
-      nextVideo = bot.secondsInApp() + policy.videoEverySeconds;
-    }
-    milestones(now());
-    if (options.progress && ++progressTick % 2000 == 0) options.progress(now() / end);
+bool SimRun::done() const { return !error_.empty() || now() >= end_; }
+
+void SimRun::sample(double t) {
+  Resource& r = bot_->resource();
+  const ResourceValue& v = bot_->values();
+  Sample s;
+  s.hours = t / 3600;
+  s.hoursInApp = bot_->secondsInApp() / 3600;
+  s.depth = r.Metr;
+  s.level = v.LvL;
+  s.xp = v.Xp;
+  s.power = r.Power;
+  s.pickPower = pickPowerOf(r);
+  s.money = v.Money;
+  s.perkPoints = v.Perk;
+  s.smelterLevel = r.LvMelt;
+  for (int ore = 0; ore < kOreCount; ++ore) {
+    s.raw[ore] = r.stock(ore)[0];
+    s.smelted[ore] = r.stock(ore)[1];
   }
-  samplesUpTo(end);
-  if (options.progress) options.progress(1);
-  result.counts = bot.counts();
-  result.hoursInApp = bot.secondsInApp() / 3600;
-  return result;
+  result_.samples.push_back(s);
+}
+
+void SimRun::samplesUpTo(double t) {
+  while (nextSample_ <= t && nextSample_ <= end_) {
+    sample(nextSample_);
+    nextSample_ += options_.sampleSeconds;
+  }
+}
+
+// Only the bot's moves collect smelts and buy picks, so the debuts are looked
+// at after each of them. A pick the move bought was affordable in it, and the
+// bot buys as soon as it can: the pick power then is the one before the move.
+void SimRun::watchPicks(double pickPowerBefore) {
+  Resource& r = bot_->resource();
+  const double hours = now() / 3600;
+  for (int pick = 0; pick < kShopItems; ++pick) {
+    PickDebut& debut = result_.picks[pick];
+    if (debut.affordableHours < 0 && (r.BuyCount[pick] > 0 || r.stock(pick)[1] >= startingPrices_[pick])) {
+      debut.affordableHours = hours;
+      debut.pickPowerThen = pickPowerBefore;
+    }
+    if (debut.boughtHours < 0 && r.BuyCount[pick] > 0) debut.boughtHours = hours;
+  }
+}
+
+void SimRun::watchMilestones() {
+  const double hours = now() / 3600;
+  reach(result_.depthBands, bot_->resource().Metr, hours);
+  reach(result_.smelterLevels, bot_->resource().LvMelt, hours);
+  reach(result_.levels, bot_->values().LvL, hours);
+}
+
+// Out of the app until `until`: the app is suspended, the wall clock alone
+// moves, and the next step in the app resumes it.
+void SimRun::leaveUntil(double until) {
+  const double t = now();
+  if (!suspended_) session_->run("suspend");
+  suspended_ = true;
+  samplesUpTo(until);
+  char jump[64];
+  std::snprintf(jump, sizeof jump, "clock +%.3f", until - t);
+  session_->run(jump);
+  awaySeconds_ += until - t;
+}
+
+void SimRun::step() {
+  if (done()) return;
+  const double t = now();
+  samplesUpTo(t);
+  if (!inAppAt(policy_, awakeSeconds_, t)) {
+    leaveUntil(std::fmin(nextVisit(policy_, awakeSeconds_, t), end_));
+    return;
+  }
+  if (suspended_) {
+    session_->run("resume");
+    suspended_ = false;
+    nextManage_ = 0;  // a visit starts by looking after everything
+  }
+  bot_->playFrame(result_.tapsPerSecond);
+  if (bot_->secondsInApp() >= nextManage_) {
+    const bool leavingSoon =
+        policy_.leaves() && !inAppAt(policy_, awakeSeconds_, now() + policy_.manageEverySeconds);
+    const double before = pickPowerOf(bot_->resource());
+    bot_->manage(leavingSoon);
+    watchPicks(before);
+    nextManage_ = bot_->secondsInApp() + policy_.manageEverySeconds;
+  }
+  if (bot_->secondsInApp() >= nextVideo_ || bot_->holdingForMiner()) {
+    const double before = pickPowerOf(bot_->resource());
+    bot_->watchVideo();
+    watchPicks(before);
+    nextVideo_ = bot_->secondsInApp() + policy_.videoEverySeconds;
+  }
+  watchMilestones();
+  if (options_.progress && ++progressTick_ % 2000 == 0) options_.progress(now() / end_);
+}
+
+void SimRun::playUntil(double hours) {
+  while (!done() && now() < hours * 3600) step();
+}
+
+RunResult SimRun::finish() {
+  if (error_.empty()) {
+    samplesUpTo(end_);
+    result_.counts = bot_->counts();
+    result_.hoursInApp = bot_->secondsInApp() / 3600;
+  }
+  if (options_.progress) options_.progress(1);
+  return result_;
+}
+
+RunResult runPolicy(const Policy& policy, const RunOptions& options, std::string& error) {
+  SimRun run(policy, options);
+  while (!run.done()) run.step();
+  error = run.error();
+  return run.finish();
 }
 
 }  // namespace deepore::sim

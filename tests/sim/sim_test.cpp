@@ -134,10 +134,10 @@ TEST(Sim, AStallIsTheLongestStretchWithoutGrowth) {
     Sample s;
     s.hours = h;
     s.hoursInApp = inApp;
-    s.power = power;
+    s.pickPower = power;
     r.samples.push_back(s);
   }
-  const Stall s = longestStall(r, Measure::TapPower);
+  const Stall s = longestStall(r, Measure::PickPower);
   EXPECT_DOUBLE_EQ(s.fromHours, 1);
   EXPECT_DOUBLE_EQ(s.toHours, 6);
   EXPECT_DOUBLE_EQ(s.hoursInApp, 3);
