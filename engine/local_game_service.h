@@ -47,6 +47,8 @@ class LocalGameService final : public GameService {
   // The player's answer to the oldest waiting sign-in; false when none waits.
   bool answerSignIn(bool success);
   bool signInWaiting() const { return !waiting_.empty(); }
+  // The attempt the next answer goes to; null when none waits.
+  const Attempt* waitingAttempt() const { return waiting_.empty() ? nullptr : &attempts_[waiting_.front().attempt]; }
   // The game is gone (a restart): answers still waiting go nowhere. The
   // service's own data stays.
   void dropCallbacks();

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "app/driver/session.h"
+#include "core/text/language.h"
 #include "engine/engine.h"
+#include "engine/local_ad_service.h"
+#include "engine/local_consent_service.h"
+#include "engine/local_game_service.h"
 #include "engine/tagged_store.h"
 #include "engine/ui_changes.h"
 #include "web/local_storage.h"
@@ -18,6 +22,8 @@ constexpr const char* kStartScene = "first";
 
 std::unique_ptr<deepore::drive::Session> session;  // made once this tab holds the game
 std::string lastScene;                             // the scene the page was last told about
+std::string lastLanguage;                          // the language the page was last told about
+deepore::reflect::Json lastServices;               // the stand-ins' waits the page was last told about
 std::string deviceLanguage = "Unknown";            // from the browser, before the start
 
 // The answer of the last call that returns text; valid until the next call,
@@ -33,6 +39,42 @@ deepore::reflect::OpArg parseArg(const std::string& text) {
   long long n = 0;
   if (deepore::reflect::parseInteger(text, INT32_MIN, INT32_MAX, n)) return static_cast<int32_t>(n);
   return text;
+}
+
+using Json = deepore::reflect::Json;
+
+// A sign-in that shows no prompt is the service's own business: it answers at
+// once, signed in when the player signed in before on this page.
+void answerSilentSignIn(deepore::LocalGameService& service) {
+  while (const auto* attempt = service.waitingAttempt()) {
+    if (attempt->prompted) return;
+    service.answerSignIn(service.signedIn());
+  }
+}
+
+// What the local stand-ins wait for from the player, for the page's screens of
+// them. Each wait is numbered (0 = none), so that a new one right after an
+// answer still reads as new: the sign-in attempt, the video load or showing,
+// the consent request or dialog; and how many service screens were asked for
+// (the last one's name).
+Json serviceWaits(deepore::drive::Session& s) {
+  const deepore::LocalGameService& game = s.gameService();
+  const deepore::LocalAdService& ads = s.adService();
+  const deepore::LocalConsentService& consent = s.consentService();
+  const auto* attempt = game.waitingAttempt();
+  const auto& screens = game.screens();
+  return {{"signIn", attempt ? attempt - game.attempts().data() + 1 : 0},
+          {"videoLoad", ads.loading() ? ads.loadsAsked() : 0},
+          {"videoShow", ads.showing() ? ads.shown() : 0},
+          {"consent", consent.waiting() ? consent.requestKeys().size() + consent.dialogsShown() : 0},
+          {"screens", screens.size()},
+          {"screen", screens.empty() ? "" : screens.back()}};
+}
+
+// The file name of the language the game shows ("en_US"), empty before any.
+std::string shownLanguage(deepore::Engine& engine) {
+  const auto* texts = dynamic_cast<const deepore::Russian*>(engine.find("Russian"));
+  return texts ? std::string(texts->installedLanguage()) : std::string();
 }
 
 }  // namespace
@@ -68,21 +110,31 @@ const char* deepore_drive(const char* line) {
   return answer(session->run(line ? line : ""));
 }
 
-// One frame of `dt` seconds, then the UI states that changed, as
-// {"scene":NAME,"ui":[[name,kind,state],...]} ("scene" only when it changed);
-// empty when nothing changed or no frame ran.
+// One frame of `dt` seconds, then what changed, as {"scene":NAME,
+// "language":FILE,"services":{...},"ui":[[name,kind,state],...]} (each of the
+// first three only when it changed); empty when nothing changed or no frame ran.
 const char* deepore_frame(double dt) {
-  if (!session || !session->frame(dt)) return answer("");
+  if (!session) return answer("");
+  answerSilentSignIn(session->gameService());
+  if (!session->frame(dt)) return answer("");
   deepore::Engine& engine = session->engine();
-  deepore::reflect::Json batch = deepore::reflect::Json::object();
+  Json batch = Json::object();
   if (engine.sceneName() != lastScene) {
     lastScene = engine.sceneName();
     batch["scene"] = lastScene;
   }
-  deepore::reflect::Json ui = deepore::reflect::Json::array();
+  if (std::string language = shownLanguage(engine); language != lastLanguage) {
+    lastLanguage = language;
+    batch["language"] = std::move(language);
+  }
+  if (Json waits = serviceWaits(*session); waits != lastServices) {
+    lastServices = waits;
+    batch["services"] = std::move(waits);
+  }
+  Json ui = Json::array();
   deepore::takeUiChanges(engine.processUi(), ui);
   deepore::takeUiChanges(engine.ui(), ui);
-  if (ui.empty() && !batch.contains("scene")) return answer("");
+  if (ui.empty() && batch.empty()) return answer("");
   batch["ui"] = std::move(ui);
   return answer(batch.dump(-1, ' ', false, deepore::reflect::Json::error_handler_t::replace));
 }

@@ -14,19 +14,15 @@
   // 0.25 s keeps a game at 4 frames per second still moving in real time.
   const FRAME_CAP_SECONDS = 0.25;
 
-  // Shown until the language files reach the page: English.
-  const TEXTS = {
-    elsewhere: 'Deep Ore is open in another tab.',
-    takenOver: 'Deep Ore is now played in another tab.',
-    playHere: 'Play here',
-  };
-
   const status = document.getElementById('status');
   const notice = document.getElementById('tab-notice');
   let game = null;      // the module's entry points, once loaded
   let running = false;  // this tab runs the game
   let lastFrame = null; // timestamp of the previous animation frame
   let quitHere = false; // this tab's game quit when another tab took over
+  let services = null;  // the service stand-ins' screens
+  let noticeText = null; // the page text the tab notice shows
+  const visited = [];   // the scenes shown, in order
 
   function failed(why) {
     document.body.dataset.state = 'failed';
@@ -61,10 +57,17 @@
       two(d.getHours()) + ':' + two(d.getMinutes()) + ':' + two(d.getSeconds());
   }
 
-  function showNotice(text) {
-    notice.querySelector('p').textContent = text;
-    notice.querySelector('button').textContent = TEXTS.playHere;
+  // The tab notice, in the current language: `key` is its page text.
+  function showNotice(key) {
+    noticeText = key;
+    notice.querySelector('p').textContent = page.text(key);
+    notice.querySelector('button').textContent = page.text('playHere');
     notice.hidden = false;
+  }
+
+  function languageChanged(fileName) {
+    page.setTextLanguage(fileName);
+    if (!notice.hidden && noticeText) showNotice(noticeText);
   }
 
   // ---------------------------------------------------------------- frames
@@ -76,10 +79,16 @@
     dt = Math.min(Math.max(dt, 0.001), FRAME_CAP_SECONDS);
     const text = game.frame(dt);
     if (text) {
-      // {"scene":NAME?,"ui":[[name,kind,state],...]}: a new scene gets its screen first.
+      // {"scene":NAME?,"language":FILE?,"services":{...}?,"ui":[[name,kind,state],...]}:
+      // a new scene gets its screen first.
       const batch = JSON.parse(text);
-      if ('scene' in batch) game.screens.show(batch.scene);
+      if ('language' in batch) languageChanged(batch.language);
+      if ('scene' in batch) {
+        visited.push(batch.scene);
+        game.screens.show(batch.scene);
+      }
       game.screens.apply(batch.ui);
+      if ('services' in batch) services.update(batch.services);
     }
     requestAnimationFrame(frame);
   }
@@ -138,7 +147,7 @@
     running = false;
     quitHere = true;
     document.body.dataset.state = 'elsewhere';
-    showNotice(TEXTS.takenOver);
+    showNotice('takenOver');
   }
 
   function connect(module, screens) {
@@ -160,14 +169,19 @@
       drive: function (line) { return driveLine(String(line)); },
       // The data-ui names the current screen holds (the browser checks compare them with the game's handles).
       elementNames: function () { return game.screens.names(); },
+      // The scenes this page has shown, in order.
+      visitedScenes: function () { return visited.slice(); },
+      // The service stand-ins' screens shown now ("signIn", "video", ...).
+      serviceScreens: function () { return services.shown(); },
     });
+    services = page.createServices(document.getElementById('services'), window.deepore.drive);
     status.textContent = 'version ' + window.deepore.version;
     listen();
     const lock = page.holdTheGame({
       start: startHere,
       elsewhere: function () {
         document.body.dataset.state = 'elsewhere';
-        showNotice(TEXTS.elsewhere);
+        showNotice('elsewhere');
       },
       takenOver: stopHere,
     });

@@ -2,12 +2,23 @@
 // node templates, some repeated ({i} takes the repeat's value), so that the 22
 // pick rows or the 93 rank badges are written once. {name:i} takes entry i of
 // the layout's list `name` (the language file names of the carousel arrows).
-// Fixed captions go in as text; nothing is ever parsed as HTML.
+// "art" names a drawing of the art library (web/art/) that the element gets
+// as its first child. Fixed captions go in as text; nothing is ever parsed
+// as HTML.
 'use strict';
 
 (function (page) {
   const FIELD = /\{(?:([A-Za-z]\w*):)?([a-z])(?:\+(\d+))?\}/g;
   let lists = {};  // the layout's named lists, while it is built
+
+  // The art library loads beside the page's own scripts; a screen built
+  // before it is ready is painted when it arrives (web/art/dom.js).
+  const artLoader = document.createElement('script');
+  artLoader.src = 'art/index.js';
+  document.head.appendChild(artLoader);
+  function paintArt(root) {
+    if (self.DeepOreArt && self.DeepOreArt.paint) self.DeepOreArt.paint(root);
+  }
 
   function fill(template, values) {
     return String(template).replace(FIELD, function (whole, list, letter, plus) {
@@ -33,6 +44,7 @@
     if (node.id) element.id = fill(node.id, values);
     if (node.ui) element.dataset.ui = fill(node.ui, values);
     if (node.tap) element.dataset.tap = node.tap;
+    if (node.art) element.dataset.art = fill(node.art, values);
     if (node.press) {
       element.dataset.press = fill(node.press, values);
       if (node.arg !== undefined) element.dataset.arg = fill(node.arg, values);
@@ -67,6 +79,7 @@
     lists = layout.lists || {};
     for (const child of layout.children || []) build(child, {}, root);
     lists = {};
+    paintArt(root);
     return root;
   };
 })(self.DeepOrePage = self.DeepOrePage || {});

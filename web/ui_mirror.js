@@ -79,19 +79,21 @@
     return String(name).toLowerCase().replace(/[^a-z0-9]+/g, '-');
   }
 
+  // Puts on the class `trigger-<name>`, restarting its CSS animation even
+  // when it is still running; the element shows the last trigger only.
+  function restartTrigger(element, name) {
+    for (const old of Array.from(element.classList)) if (old.startsWith('trigger-')) element.classList.remove(old);
+    void element.offsetWidth;
+    element.classList.add('trigger-' + token(name));
+  }
+
   function runTriggers(element, triggers, seen) {
     for (const name of Object.keys(triggers)) {
       const count = triggers[name];
       if (count === seen[name]) continue;
       const before = seen[name] || 0;
       seen[name] = count;
-      if (count <= before) continue;
-      // Restart the trigger's CSS animation even when it is still running;
-      // the element shows the last trigger only.
-      const className = 'trigger-' + token(name);
-      for (const old of Array.from(element.classList)) if (old.startsWith('trigger-')) element.classList.remove(old);
-      void element.offsetWidth;
-      element.classList.add(className);
+      if (count > before) restartTrigger(element, name);
     }
   }
 
@@ -134,6 +136,8 @@
           const before = soundPlays.has(element) ? soundPlays.get(element) : state.plays;
           soundPlays.set(element, state.plays);
           element.dataset.playing = String(state.playing);
+          // A sound's element can show it too (the stone's break burst): trigger-play.
+          if (state.plays > before) restartTrigger(element, 'play');
           if (state.plays > before && hooks.sound) hooks.sound(name, state.plays);
           break;
         }

@@ -598,6 +598,9 @@ bool Session::frame(double dt) {
 }
 
 Engine& Session::engine() { return *state_->engine; }
+LocalGameService& Session::gameService() { return state_->gameService; }
+LocalAdService& Session::adService() { return state_->adService; }
+LocalConsentService& Session::consentService() { return state_->consentService; }
 
 std::string Session::run(std::string_view line) {
   line = trim(line);

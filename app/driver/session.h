@@ -13,6 +13,9 @@
 namespace deepore {
 class Engine;
 class KeyValueStore;
+class LocalAdService;
+class LocalConsentService;
+class LocalGameService;
 class Log;
 }  // namespace deepore
 
@@ -52,6 +55,12 @@ class Session {
   bool frame(double dt);
   // The running engine. `restart` replaces it: look it up each time.
   Engine& engine();
+
+  // The local service stand-ins the game talks to; the page shows their
+  // screens and answers them as the player does.
+  LocalGameService& gameService();
+  LocalAdService& adService();
+  LocalConsentService& consentService();
 
   // Text of `deepore drive --help`.
   static std::string help();

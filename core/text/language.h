@@ -103,6 +103,9 @@ class Russian : public Component {
   // carousel. True when the language is installed already (development build).
   bool switchLanguage(std::string_view fileName);
 
+  // The file name of the language installed ("en_US"); empty before any.
+  std::string_view installedLanguage() const;
+
   // The first scene's carousel arrives (its creation) and leaves.
   void openChoiceScreen(English& screen);
   void closeChoiceScreen(const English& screen);
@@ -130,6 +133,8 @@ class Russian : public Component {
   bool install(int language, const std::optional<std::string>& text);
   void installed(const Pick& pick);
   int languageOrLog(std::string_view fileName);
+
+  int installed_ = -1;  // index in kLanguages of the language Lang holds
 };
 
 // An entry of a table, or the empty text when a file gave fewer entries than

@@ -120,7 +120,12 @@ bool Russian::install(int language, const std::optional<std::string>& text) {
     return false;
   }
   Lang = std::move(*parsed);
+  installed_ = language;
   return true;
+}
+
+std::string_view Russian::installedLanguage() const {
+  return installed_ < 0 ? std::string_view{} : kLanguages[static_cast<std::size_t>(installed_)].fileName;
 }
 
 void Russian::installed(const Pick& pick) {

@@ -1,0 +1,100 @@
+// What every browser test shares: the `game` fixture opens the page in a
+// fresh browser context (its own storage), records every console error, page
+// error and failed request (the test fails on any at its end), and keeps a
+// screenshot of each screen the test names with shot().
+'use strict';
+
+const base = require('@playwright/test');
+const { expect } = base;
+
+class Game {
+  constructor(page, testInfo) {
+    this.page = page;
+    this.testInfo = testInfo;
+    this.shots = 0;
+  }
+
+  // Loads the page and waits until this tab runs the game.
+  async open(page = this.page) {
+    await page.goto('/');
+    await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
+  }
+
+  // One line of the driver protocol inside the page; its value, or a failed
+  // test with the game's reason.
+  async drive(line, page = this.page) {
+    const reply = JSON.parse(await page.evaluate((l) => window.deepore.drive(l), line));
+    if (!reply.ok) throw new Error(`drive ${line}: ${reply.error}`);
+    return reply.value;
+  }
+
+  // The element of a UI handle or control.
+  ui(name, page = this.page) { return page.locator(`[data-ui="${name}"]`); }
+  control(press, arg, page = this.page) {
+    return page.locator(arg === undefined ? `[data-press="${press}"]:not([data-arg])` : `[data-press="${press}"][data-arg="${arg}"]`);
+  }
+  service(kind, page = this.page) { return page.locator(`[data-service="${kind}"]`); }
+
+  async waitForScene(name, page = this.page) {
+    await expect(page.locator('body')).toHaveAttribute('data-scene', name, { timeout: 20_000 });
+  }
+
+  // A screenshot kept with the test's results, numbered in visiting order.
+  async shot(name, page = this.page) {
+    const file = this.testInfo.outputPath(`${String(++this.shots).padStart(2, '0')}-${name}.png`);
+    await page.screenshot({ path: file });
+    await this.testInfo.attach(name, { path: file, contentType: 'image/png' });
+  }
+
+  // A new player's way in, by taps alone: the language choice, the start
+  // screen (the service's sign-in prompt and the consent dialog answered,
+  // the tutorial declined),
+  // the loading screen, the mining screen.
+  async playToMining({ signIn = false, consent = false } = {}) {
+    const page = this.page;
+    await this.open();
+    await this.waitForScene('first');
+    await this.shot('language-choice');
+    await this.control('Decay.NextLevel', '1').click();
+    await this.waitForScene('start');
+    await expect(this.service('signIn')).toBeVisible();
+    await this.shot('sign-in-prompt');
+    await this.service('signIn').getByRole('button', { name: signIn ? 'Sign in' : 'Not now' }).click();
+    await expect(this.service('signIn')).toHaveCount(0);
+    // The sign-in's result starts the video service, which asks for consent.
+    await expect(this.service('consent')).toBeVisible();
+    await this.shot('consent-dialog');
+    await this.service('consent').getByRole('button', { name: consent ? 'Agree' : 'No, thanks' }).click();
+    await expect(this.service('consent')).toHaveCount(0);
+    // A first start asks whether to play the tutorial.
+    await expect(this.ui('StartScripts.Training')).toBeVisible();
+    await this.shot('tutorial-question');
+    await this.control('StartScripts.No').click();
+    await expect(this.ui('StartScripts.Training')).toBeHidden();
+    await this.control('Decay.NextLevel', '2').click();
+    await this.waitForScene('mining');
+    expect(await page.evaluate(() => window.deepore.visitedScenes())).toEqual(['first', 'start', 'loading', 'mining']);
+    await expect(this.ui('Transition.SamplePanel')).toBeVisible();
+    await this.shot('mining');
+    return page;
+  }
+}
+
+exports.expect = expect;
+exports.test = base.test.extend({
+  game: async ({ page }, use, testInfo) => {
+    const problems = [];
+    const watch = (p) => {
+      p.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
+      p.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+      p.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} (${r.failure() && r.failure().errorText})`));
+      p.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
+    };
+    watch(page);
+    page.context().on('page', watch);
+    const game = new Game(page, testInfo);
+    game.watch = watch;
+    await use(game);
+    expect(problems, 'console errors and failed requests').toEqual([]);
+  },
+});

@@ -1,0 +1,43 @@
+# Writes build_stamp.js into the site: a stamp that is a hash of every file of
+# the site, and the list of page files. The service worker caches exactly
+# these files under the stamp's name, so any changed file is a new build.
+#
+#   cmake -DSITE=<site folder> -DFILES=<page files, ;-separated> -DOUT=<file> -P build_stamp.cmake
+#
+# The file is only rewritten when the stamp or the list changed, so an
+# unchanged build does not look like an update to the browser.
+
+foreach(variable SITE FILES OUT)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "build_stamp.cmake: give -D${variable}=...; see the usage at the top of the file")
+  endif()
+endforeach()
+
+set(DEEPORE_SITE_FILES ${FILES} deepore.js deepore.wasm)
+list(REMOVE_DUPLICATES DEEPORE_SITE_FILES)
+list(SORT DEEPORE_SITE_FILES)
+set(hashes "")
+foreach(name IN LISTS DEEPORE_SITE_FILES)
+  if(NOT EXISTS ${SITE}/${name})
+    message(FATAL_ERROR "build_stamp.cmake: ${SITE}/${name} is missing; build the page first")
+  endif()
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND hashes "${name} ${hash}\n")
+endforeach()
+string(SHA256 stamp "${hashes}")
+string(SUBSTRING ${stamp} 0 16 stamp)
+
+set(names "")
+foreach(name IN LISTS FILES)
+  string(APPEND names "\n    \"${name}\",")
+endforeach()
+set(text "// Written by the build (web/build_stamp.cmake); do not edit.
+self.DEEPORE_BUILD = Object.freeze({
+  stamp: \"${stamp}\",
+  files: [${names}
+  ],
+});
+")
+file(WRITE ${OUT}.new "${text}")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.new)
