@@ -78,6 +78,26 @@ class Game {
     await this.shot('mining');
     return page;
   }
+
+  // A returning player's way back after the page was loaded again: the
+  // language choice, the start screen (the stand-in services are new with the
+  // page, so they ask for the sign-in and the consent again; both declined),
+  // the loading screen, the mining screen.
+  async comeBackToMining(page = this.page) {
+    await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
+    await this.waitForScene('first', page);
+    await this.control('Decay.NextLevel', '1', page).click();
+    await this.waitForScene('start', page);
+    for (const kind of ['signIn', 'consent']) {
+      const screen = this.service(kind, page);
+      await screen.locator('.service-no').click();
+      await expect(screen).toHaveCount(0);
+    }
+    await expect(this.ui('StartScripts.Training', page)).toBeHidden();
+    await this.control('Decay.NextLevel', '2', page).click();
+    await this.waitForScene('mining', page);
+    await expect(this.ui('Transition.SamplePanel', page)).toBeVisible();
+  }
 }
 
 exports.expect = expect;

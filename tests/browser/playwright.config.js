@@ -3,15 +3,20 @@
 // alone with `npx playwright test -c tests/browser` after a web build.
 'use strict';
 
+const path = require('path');
 const { defineConfig } = require('@playwright/test');
 const { browserPath } = require('./browser_path');
 
+// Another build folder, port or output folder lets two checkouts' runs go
+// side by side: DEEPORE_WEB_DIR, DEEPORE_TEST_PORT, DEEPORE_TEST_OUTPUT.
+const root = path.join(__dirname, '..', '..');
 const port = Number(process.env.DEEPORE_TEST_PORT || 8093);
+const site = process.env.DEEPORE_WEB_DIR || 'build/web';
 
 module.exports = defineConfig({
   testDir: __dirname,
   testMatch: '*.spec.js',
-  outputDir: '../../build/browser-tests',
+  outputDir: path.resolve(root, process.env.DEEPORE_TEST_OUTPUT || 'build/browser-tests'),
   // Each test plays in its own browser context (its own storage), so tests
   // can run side by side; two workers suit a two-core machine.
   workers: 2,
@@ -34,8 +39,8 @@ module.exports = defineConfig({
     },
   },
   webServer: {
-    command: `python3 scripts/serve.py --port ${port} build/web`,
-    cwd: require('path').join(__dirname, '..', '..'),
+    command: `python3 scripts/serve.py --port ${port} ${site}`,
+    cwd: root,
     url: `http://127.0.0.1:${port}/index.html`,
     reuseExistingServer: false,
     timeout: 30_000,
