@@ -5,15 +5,6 @@
 
 const { test, expect } = require('./fixtures');
 
-// The page as the browser hides and shows it when the player switches apps.
-async function setVisibility(page, state) {
-  await page.evaluate((s) => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => s });
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => s === 'hidden' });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, state);
-}
-
 test('an auto-miner bought before an hour away pays out on coming back', async ({ game, page }) => {
   await page.clock.install();
   await game.playToMining();
@@ -29,10 +20,10 @@ test('an auto-miner bought before an hour away pays out on coming back', async (
   await expect(game.ui('AutoCaveng.AutoPanel')).toBeHidden();
   const stoneBefore = (await game.drive('get Resource.Stone'))[0];
 
-  await setVisibility(page, 'hidden');
+  await game.setVisibility('hidden');
   const hiddenAt = await page.evaluate(() => Date.now());
   await page.clock.setSystemTime(hiddenAt + 3600 * 1000);
-  await setVisibility(page, 'visible');
+  await game.setVisibility('visible');
 
   // The hour comes back as 60 mining cycles, one a frame, each digging a
   // quarter of a plain stone; the reward panel counts up what they dug.

@@ -35,6 +35,16 @@ class Game {
   }
   service(kind, page = this.page) { return page.locator(`[data-service="${kind}"]`); }
 
+  // The page as the browser hides and shows it when the player switches
+  // apps: the game's suspension and resumption notices.
+  async setVisibility(state, page = this.page) {
+    await page.evaluate((s) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => s });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => s === 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+  }
+
   async waitForScene(name, page = this.page) {
     await expect(page.locator('body')).toHaveAttribute('data-scene', name, { timeout: 20_000 });
   }

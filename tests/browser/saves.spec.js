@@ -1,6 +1,7 @@
-// What the browser keeps: the game's state across a reload, and the game in
-// one tab at a time (a second tab is refused, says so in the player's
-// language, and can take the game over with its state).
+// What the browser keeps: the game's state across a reload and across writes
+// the browser refuses, and the game in one tab at a time (a second tab is
+// refused, says so in the player's language, and can take the game over with
+// its state).
 'use strict';
 
 const { test, expect } = require('./fixtures');
@@ -41,6 +42,46 @@ test('a reload keeps the depth, the stock, the money and the picks', async ({ ga
   expect(await progress(game)).toEqual(before);
   await expect(game.ui('Game.MetroText')).toHaveText('3m');
   await game.shot('mining-after-reload');
+});
+
+// The game's records in localStorage (the page's own keys left out).
+async function storedGame(page) {
+  return page.evaluate(() => Object.fromEntries(Object.entries(localStorage).filter(([key]) => key.startsWith('deepore:'))));
+}
+
+test('a write the browser refuses keeps the saved game, and the game goes on', async ({ game, page }) => {
+  const warnings = [];
+  page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  await game.playToMining();
+  await breakStone(game);
+  await expect(game.ui('Game.MetroText')).toHaveText('1m');
+  await game.setVisibility('hidden');  // the suspension saves
+  await game.setVisibility('visible');
+  const saved = await storedGame(page);
+
+  // The storage is full: every write fails, as with a quota or private mode.
+  await page.evaluate(() => {
+    window.realSetItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  for (const depth of ['2m', '3m']) {
+    await breakStone(game);
+    await expect(game.ui('Game.MetroText')).toHaveText(depth);
+  }
+  await game.setVisibility('hidden');
+  await game.setVisibility('visible');
+  expect(await storedGame(page)).toEqual(saved);
+  expect(warnings.some((text) => text.includes('refused a write (QuotaExceededError)'))).toBe(true);
+  await breakStone(game);
+  await expect(game.ui('Game.MetroText')).toHaveText('4m');
+
+  // Space again: the next save holds everything, and a reload finds it.
+  await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+  await game.setVisibility('hidden');
+  await game.setVisibility('visible');
+  await page.reload();
+  await game.comeBackToMining();
+  await expect(game.ui('Game.MetroText')).toHaveText('4m');
 });
 
 test('a second tab is refused in the current language and can take the game over', async ({ game, page, context }) => {
