@@ -60,7 +60,8 @@
     if (shown.get(element) === key) return;
     shown.set(element, key);
     const span = max - min;
-    const fraction = span > 0 ? (value - min) / span : (value >= max ? 1 : 0);
+    // A bar with no range (the smelter's before any smelt: 0 of 0) is empty.
+    const fraction = span > 0 ? (value - min) / span : 0;
     element.style.setProperty('--fill', String(Math.min(1, Math.max(0, fraction))));
     element.setAttribute('role', 'progressbar');
     element.setAttribute('aria-valuemin', String(min));
