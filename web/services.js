@@ -5,10 +5,35 @@
 // answer goes back through the driver protocol, as a real service's callback
 // would arrive. The stand-in's network is local: a video asked for is ready
 // before the next frame (the bonus buttons press once more on that frame).
+//
+// As the real services do, the stand-ins remember the player across visits
+// (in localStorage, apart from the game's store): a player who signed in is
+// signed in again without a prompt, and the consent answer given once is the
+// answer until the browser's storage is cleared.
 'use strict';
 
 (function (page) {
   const VIDEO_SECONDS = 5;       // the length of a rewarded video
+
+  const REMEMBERED = 'deepore-page:services';
+
+  function remembered() {
+    try {
+      return JSON.parse(localStorage.getItem(REMEMBERED)) || {};
+    } catch (error) {
+      return {};
+    }
+  }
+
+  function remember(what, value) {
+    const all = remembered();
+    all[what] = value;
+    try {
+      localStorage.setItem(REMEMBERED, JSON.stringify(all));
+    } catch (error) {
+      console.warn('Deep Ore: the services\' answers could not be kept (' + error.name + ')');
+    }
+  }
 
   function element(tag, className, text) {
     const e = document.createElement(tag);
@@ -57,16 +82,35 @@
       open.delete(kind);
     }
 
-    // A question with two answers, each one driver command.
-    function ask(kind, title, question, yes, no) {
+    // A question with two answers, each one driver command; `chosen(yes)`
+    // hears which the player gave.
+    function ask(kind, title, question, yes, no, chosen) {
+      function pick(line, isYes) {
+        close(kind);
+        chosen(isYes);
+        answer(line);
+      }
       show(kind, function (screen) {
         screen.append(element('h2', '', page.text(title)), element('p', '', page.text(question)));
         const row = element('div', 'service-answers');
         row.append(
-          button(page.text(yes[0]), 'service-yes', function () { close(kind); answer(yes[1]); }),
-          button(page.text(no[0]), 'service-no', function () { close(kind); answer(no[1]); }));
+          button(page.text(yes[0]), 'service-yes', function () { pick(yes[1], true); }),
+          button(page.text(no[0]), 'service-no', function () { pick(no[1], false); }));
         screen.appendChild(row);
       });
+    }
+
+    function askSignIn() {
+      if (remembered().signedIn === true) return answer('signin ok');
+      ask('signIn', 'service', 'signInAsk', ['signIn', 'signin ok'], ['notNow', 'signin fail'],
+        function (yes) { remember('signedIn', yes); });
+    }
+
+    function askConsent() {
+      const given = remembered().consent;
+      if (given === 'give' || given === 'fail') return answer('consent ' + given);
+      ask('consent', 'consent', 'consentAsk', ['agree', 'consent give'], ['disagree', 'consent fail'],
+        function (yes) { remember('consent', yes ? 'give' : 'fail'); });
     }
 
     function showVideo() {
@@ -129,12 +173,8 @@
     return {
       // The "services" part of a frame's batch: what waits now.
       update: function (waits) {
-        follow(waits, 'signIn', 'signIn', function () {
-          ask('signIn', 'service', 'signInAsk', ['signIn', 'signin ok'], ['notNow', 'signin fail']);
-        });
-        follow(waits, 'consent', 'consent', function () {
-          ask('consent', 'consent', 'consentAsk', ['agree', 'consent give'], ['disagree', 'consent fail']);
-        });
+        follow(waits, 'signIn', 'signIn', askSignIn);
+        follow(waits, 'consent', 'consent', askConsent);
         follow(waits, 'videoShow', 'video', showVideo);
         if (waits.videoLoad && waits.videoLoad !== seen.videoLoad) answer('video ready');
         if (waits.screens > seen.screens && waits.screen) showRecords(waits.screen);

@@ -90,15 +90,16 @@ class Game {
   }
 
   // A returning player's way back after the page was loaded again: the
-  // language choice, the start screen (the stand-in services are new with the
-  // page, so they ask for the sign-in and the consent again; both declined),
-  // the loading screen, the mining screen.
-  async comeBackToMining(page = this.page) {
+  // language choice, the start screen, the loading screen, the mining screen.
+  // The services remember the consent answer and a sign-in, so they ask only
+  // what `asked` names (by default the sign-in of a player who declined it);
+  // each is declined.
+  async comeBackToMining({ asked = ['signIn'] } = {}, page = this.page) {
     await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
     await this.waitForScene('first', page);
     await this.control('Decay.NextLevel', '1', page).click();
     await this.waitForScene('start', page);
-    for (const kind of ['signIn', 'consent']) {
+    for (const kind of asked) {
       const screen = this.service(kind, page);
       await screen.locator('.service-no').click();
       await expect(screen).toHaveCount(0);
@@ -107,6 +108,7 @@ class Game {
     await this.control('Decay.NextLevel', '2', page).click();
     await this.waitForScene('mining', page);
     await expect(this.ui('Transition.SamplePanel', page)).toBeVisible();
+    expect(await page.evaluate(() => window.deepore.serviceScreens())).toEqual([]);
   }
 }
 

@@ -106,7 +106,7 @@ test('a second tab is refused in the current language and can take the game over
 
   // Taking over: the first tab saves and stops, the second plays on from there.
   await notice.getByRole('button', { name: 'Hier spielen' }).click();
-  await game.comeBackToMining(second);
+  await game.comeBackToMining({}, second);
   expect(await second.evaluate(() => window.deepore.running())).toBe(true);
   expect(await page.evaluate(() => window.deepore.running())).toBe(false);
   await expect(page.locator('#tab-notice p')).toHaveText('Deep Ore wird jetzt in einem anderen Tab gespielt.');

@@ -57,3 +57,12 @@ test('the settings screen opens the achievements and the leaderboard of the game
   }
   expect((await game.drive('services')).screens).toEqual(['achievements', 'leaderboards']);
 });
+
+test('the services remember the player: back on the page, no sign-in prompt and no consent dialog', async ({ game, page }) => {
+  await page.reload();
+  await game.comeBackToMining({ asked: [] });
+  const services = await game.drive('services');
+  expect(services.gameService.signedIn).toBe(true);
+  await expect(game.ui('Game.Connected')).toBeVisible();
+  await game.shot('mining-signed-in-again');
+});
