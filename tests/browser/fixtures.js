@@ -52,15 +52,16 @@ class Game {
   // A screenshot kept with the test's results, numbered in visiting order.
   async shot(name, page = this.page) {
     const file = this.testInfo.outputPath(`${String(++this.shots).padStart(2, '0')}-${name}.png`);
-    await page.screenshot({ path: file });
+    // Finite animations are shown at their end: the screen as it settles.
+    await page.screenshot({ path: file, animations: 'disabled' });
     await this.testInfo.attach(name, { path: file, contentType: 'image/png' });
   }
 
   // A new player's way in, by taps alone: the language choice, the start
   // screen (the service's sign-in prompt and the consent dialog answered,
-  // the tutorial declined),
+  // the tutorial declined unless `tutorial`),
   // the loading screen, the mining screen.
-  async playToMining({ signIn = false, consent = false } = {}) {
+  async playToMining({ signIn = false, consent = false, tutorial = false } = {}) {
     const page = this.page;
     await this.open();
     await this.waitForScene('first');
@@ -79,7 +80,7 @@ class Game {
     // A first start asks whether to play the tutorial.
     await expect(this.ui('StartScripts.Training')).toBeVisible();
     await this.shot('tutorial-question');
-    await this.control('StartScripts.No').click();
+    await this.control(tutorial ? 'StartScripts.Yes' : 'StartScripts.No').click();
     await expect(this.ui('StartScripts.Training')).toBeHidden();
     await this.control('Decay.NextLevel', '2').click();
     await this.waitForScene('mining');
