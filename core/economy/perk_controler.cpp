@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/economy/shown_language.h"
+#include "core/mining/game.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -99,6 +100,7 @@ void PerkControler::Buy() {
     BuyButton[slot + 1].setActive(true);
   }
   if (Anim) Anim->MethodOff();
+  if (Screen) Screen->PerkOff();
   invokeLater("AnimationConfirn", kPanelDelay);
 }
 

@@ -23,6 +23,8 @@ namespace deepore {
 // Connector c = 5 x line + (level - 1) joins level and level + 1 (levels 1..5).
 inline constexpr int kPerkConnectors = kPerkLines * (kPerkLevels - 1);
 
+class Game;
+
 class PerkControler : public Component {
  public:
   ResourceValue* Values = nullptr;  // perk points and multipliers
@@ -44,6 +46,10 @@ class PerkControler : public Component {
   std::array<Widget, kPerkSlots> BuyButton;
   InventoryAnim* Anim = nullptr;  // the perk panel's open flag
   Russian* Texts = nullptr;       // the current language
+  // The mining screen: a purchase closes the perk panel as its close button
+  // does, back to the stone. The open flag alone would slide the panel away
+  // and leave the player on an empty screen.
+  Game* Screen = nullptr;
 
   void onFrame() override;
 
@@ -83,6 +89,7 @@ class PerkControler : public Component {
     v.field("BuyButton", BuyButton);
     v.field("Anim", Anim);
     v.field("Texts", Texts);
+    v.field("Screen", Screen);
     v.op("PerkPick", &PerkControler::PerkPick);
     v.op("PerkForge", &PerkControler::PerkForge);
     v.op("PerkExp", &PerkControler::PerkExp);

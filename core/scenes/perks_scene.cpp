@@ -17,6 +17,7 @@ void addPerks(SceneBuilder& scene, MiningScene& mining) {
   perks.Values = &mining.values;
   perks.Anim = &panelAnimation;
   perks.Texts = mining.texts;
+  perks.Screen = &mining.game;
   usingPerk.Ellements = &mining.resource;
   usingPerk.Values = &mining.values;
 

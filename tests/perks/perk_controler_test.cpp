@@ -239,5 +239,22 @@ TEST(PerkPanels, CloseAfterTheirDelay) {
   }
 }
 
+// A purchase closes the perk panel as its close button does: the stone's
+// screen is back at once and the panel goes after its close animation, so the
+// player is never left on an empty screen.
+TEST(PerkPanels, APurchaseClosesThePerkPanelBackToTheStone) {
+  PerksWorld w;
+  w.values().Perk = 1;
+  w.pressWith("Game", "PerkOn");
+  ASSERT_TRUE(w.shown("Game.PerkPanel"));
+  ASSERT_FALSE(w.shown("Transition.SamplePanel"));
+  w.buyPerk(0, 1);
+  EXPECT_TRUE(w.shown("Transition.SamplePanel"));
+  EXPECT_TRUE(w.shown("Game.PerkPanel")) << "closing, not gone";
+  w.seconds(1);
+  EXPECT_FALSE(w.shown("Game.PerkPanel"));
+  EXPECT_TRUE(w.shown("Transition.SamplePanel"));
+}
+
 }  // namespace
 }  // namespace deepore::testing
