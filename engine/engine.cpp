@@ -65,7 +65,7 @@ void Engine::destroyScene() {
   compactRoutines();
   std::erase_if(delayed_, [&](const DelayedCall& call) { return isDying(call.target); });
   input_.clear();
-  for (const Component* c : dying) begun_.erase(c);
+  sceneBegun_ = 0;
   scene_.clear();
   controls_.clear();
   taps_.clear();
@@ -142,13 +142,9 @@ bool Engine::frame(double dt) {
   frameTime_ += dt;
 
   // 1. onBegin, once, before anything else of a component's first frame.
-  forEachComponent([this](Component& c) {
-    bool& begun = begun_[&c];
-    if (!begun) {
-      begun = true;
-      c.onBegin();
-    }
-  });
+  // A count per list, not a look-up per component: this runs every frame.
+  for (; processBegun_ < process_.size(); ++processBegun_) process_[processBegun_].component->onBegin();
+  for (; sceneBegun_ < scene_.size(); ++sceneBegun_) scene_[sceneBegun_].component->onBegin();
 
   // 2. physics steps
   if (!manualPhysics_) {

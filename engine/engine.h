@@ -188,7 +188,10 @@ class Engine final : public Host {
   std::vector<SceneComponent> scene_;
   std::vector<Control> controls_;
   std::vector<TapTarget> taps_;
-  std::map<const Component*, bool> begun_;
+  // Components begin in the order they were added and are only ever added at
+  // the end (or all dropped with their scene): the first N of each list have begun.
+  std::size_t processBegun_ = 0;
+  std::size_t sceneBegun_ = 0;
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
 

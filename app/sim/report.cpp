@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/mining/level_table.h"
 #include "core/mining/spawn_bands.h"
 
 namespace deepore::sim {
@@ -17,6 +18,9 @@ double valueOf(const Sample& s, Measure m) {
   }
   return 0;
 }
+
+// A measure at its top cannot grow: the time spent there is no stall.
+double topOf(Measure m) { return m == Measure::Level ? kLevels : INFINITY; }
 
 std::string hours(double h) {
   if (h < 0) return "not reached";
@@ -70,21 +74,25 @@ void pickTables(std::ostream& out, const std::vector<RunResult>& runs) {
   for (const RunResult& run : runs) {
     out << "\n### " << run.policy << "\n\n| pick | ore | adds | first affordable | tap power from picks then | gain "
            "| first bought |\n|---|---|---|---|---|---|---|\n";
+    bool any = false;
     for (int pick = 0; pick < kOreCount; ++pick) {
       const PickDebut& d = run.picks[pick];
       if (d.affordableHours < 0 && d.boughtHours < 0) continue;
+      any = true;
       const double adds = std::ldexp(1.0, pick);
       out << "| " << pick << " | " << kOres[pick].name << " | " << fixed(adds) << " | " << hours(d.affordableHours)
           << " | " << fixed(d.pickPowerThen) << " | "
           << (d.pickPowerThen > 0 ? fixed(100 * adds / d.pickPowerThen, "%.0f %%") : std::string("-")) << " | "
           << hours(d.boughtHours) << " |\n";
     }
+    if (!any) out << "| - | no pick became affordable | | | | | |\n";
   }
 }
 
 void stallTable(std::ostream& out, const std::vector<RunResult>& runs) {
   out << "\n## Where progress stalls\n\nFor each measure, the stretch of the run with the most time in the app in"
-         " which it did not grow (time away cannot grow it and is not counted); tap power without the timed boosts.\n\n"
+         " which it did not grow (time away cannot grow it and is not counted, nor does time at the last level); tap power "
+         "without the timed boosts.\n\n"
          "| policy | measure | from | to | hours in app | depth | level | tap power from picks | smelter level |\n"
          "|---|---|---|---|---|---|---|---|---|\n";
   const std::pair<Measure, const char*> measures[] = {
@@ -135,6 +143,7 @@ Stall longestStall(const RunResult& run, Measure measure, std::size_t first, std
   last = std::min(last, run.samples.size() - 1);
   std::size_t start = first;
   auto consider = [&](std::size_t from, double toHours, double toInApp, bool untilEnd) {
+    if (valueOf(run.samples[from], measure) >= topOf(measure)) return;
     const double inApp = toInApp - run.samples[from].hoursInApp;
     if (inApp > best.hoursInApp) best = {run.samples[from].hours, toHours, inApp, untilEnd, run.samples[from]};
   };

@@ -23,7 +23,8 @@ struct Stall {
 // Tap power is measured without the timed boosts (pick power): a boost that
 // happens to be on at one sample would otherwise hide the growth after it.
 enum class Measure { Depth, PickPower, Level };
-// Over the samples [first, last] of a run; by default all of them.
+// Over the samples [first, last] of a run; by default all of them. Time at
+// the last level is no stall: nothing is left to reach.
 Stall longestStall(const RunResult& run, Measure measure, std::size_t first = 0, std::size_t last = SIZE_MAX);
 
 // The samples of a run in the spawner's depth band `band`: false when the

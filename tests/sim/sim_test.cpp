@@ -1,5 +1,7 @@
-// A few game minutes of the simulator: the same seed plays the same game, the
-// bot makes progress through the real controls, and the outputs are whole.
+// The simulator: the same seed plays the same game, the bot makes progress
+// through the real controls, time away reaches the game through suspension,
+// the wall clock and resumption, a week's game survives a restart, and the
+// outputs are whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,11 @@
 #include "app/sim/sim_command.h"
 #include "app/sim/sim_run.h"
 #include "app/sim/svg_plot.h"
+#include "core/mining/game.h"
+#include "core/state/keys.h"
+#include "core/state/resource.h"
+#include "engine/engine.h"
+#include "platform/store.h"
 
 namespace deepore::sim {
 namespace {
@@ -95,6 +102,90 @@ TEST(Sim, TheIdleBotPlaysOnlyDuringItsVisits) {
   EXPECT_LT(idle.samples.back().depth, active.samples.back().depth);
 }
 
+bool ok(const std::string& answer) { return answer.rfind("{\"ok\":true", 0) == 0; }
+
+// Smelted stone made so far: what is held and what pick 0 cost (the price
+// doubles with each purchase, so the purchases cost the price now less the
+// starting price).
+double smeltedStoneMade(Resource& r, int32_t startingPrice) {
+  return r.stock(0)[1] + (r.Costs[0] - startingPrice);
+}
+
+// Idle visits (2 minutes every 4 hours): between the first two visits the app
+// is away for almost 4 hours, which only the wall-clock timers can credit.
+// The player has the money for the first auto-miner and a smelter at level
+// 10, whose 10-batch smelt takes 10 minutes: neither can yield this much in
+// the minutes spent in the app.
+TEST(Sim, TimeAwayCreditsTheAutoMinerAndTheSmelterThroughSuspensionAndTheWallClock) {
+  RunOptions o = shortRun(1);
+  o.hours = 5;
+  o.sampleSeconds = 600;
+  SimRun run(*findPolicy("idle"), o);
+  ASSERT_EQ(run.error(), "");
+  for (const char* line : {"set ResourceValue.Money 2500", "set Resource.LvMelt 10", "set Resource.Stone[0] 300"})
+    ASSERT_TRUE(ok(run.session().run(line))) << line;
+  Resource& r = run.bot().resource();
+  const int32_t startingPrice = r.Costs[0];
+  const KeyValueStore& store = run.session().engine().store();
+
+  run.playUntil(0.1);  // the first visit is over
+  ASSERT_FALSE(run.inApp());
+  EXPECT_TRUE(store.hasKey(autoMinerKey(1).encoded()));
+  EXPECT_TRUE(store.hasKey(keys::StartMelt().encoded())) << "the 10-minute smelt runs as the app leaves";
+  EXPECT_LT(smeltedStoneMade(r, startingPrice), 10);
+  const double awaySince = run.bot().secondsInApp();
+
+  run.playUntil(4 + 90.0 / 3600);  // 90 s into the second visit
+  ASSERT_TRUE(run.inApp());
+  const double secondsInApp = run.bot().secondsInApp();
+  EXPECT_LT(secondsInApp, 300) << "the time away is not played as frames";
+  // Auto-miner 1 mines 0.25 stone a minute of time credited to it.
+  const double minutesOwned = (4 * 3600.0 - awaySince) / 60;
+  const auto* game = static_cast<const Game*>(run.session().engine().find("Game"));
+  ASSERT_NE(game, nullptr);
+  EXPECT_GE(game->Rewarded[0], 0.25 * minutesOwned * 0.95);
+  EXPECT_GE(smeltedStoneMade(r, startingPrice), 10) << "the smelt finished while away";
+}
+
+// A week of idle play (one visit a day) ends a minute into a visit; the app
+// is suspended (which saves every record), the process is killed, and the
+// player comes back at once the way a player does (first scene, start screen,
+// mining screen): the records load what was saved. A tap bonus that ran at the
+// suspension would end on the first frame back (halving tap power), so one
+// that runs is let run out first.
+TEST(Sim, AWeeksGameSurvivesASaveARestartAndALoad) {
+  RunOptions o = shortRun(5);
+  o.hours = 6 * 24 + 1.0 / 60;
+  o.awayHoursPerDay = 20;  // awake 4 hours: one visit a day
+  o.sampleSeconds = 3600;
+  SimRun run(*findPolicy("idle"), o);
+  ASSERT_EQ(run.error(), "");
+  while (!run.done()) run.step();
+  ASSERT_TRUE(run.inApp());
+  drive::Session& session = run.session();
+  ASSERT_GT(run.bot().resource().Metr, 0);
+  const KeyValueStore& store = session.engine().store();
+  for (int frame = 0; frame < 1200 && store.hasKey(keys::StartBonus().encoded()); ++frame) session.frame(0.1);
+  ASSERT_FALSE(store.hasKey(keys::StartBonus().encoded()));
+
+  std::vector<std::string> fields = {"Resource.Metr",     "Resource.Power",      "Resource.BuyCount",
+                                     "Resource.Costs",    "Resource.LvMelt",     "Resource.CountMelt",
+                                     "ResourceValue.LvL", "ResourceValue.Xp",    "ResourceValue.Money",
+                                     "ResourceValue.Perk", "ResourceValue.LvlUp", "SampleData.Ore",
+                                     "SampleData.Seconds", "SampleData.Effect",  "SampleData.RunCount"};
+  for (const Ore& ore : kOres) fields.push_back("Resource." + std::string(ore.name));
+  auto state = [&session, &fields] {
+    std::string out;
+    for (const std::string& field : fields) out += field + " " + session.run("get " + field) + "\n";
+    return out;
+  };
+  ASSERT_TRUE(ok(session.run("suspend")));
+  const std::string before = state();
+  ASSERT_TRUE(ok(session.run("restart")));
+  ASSERT_EQ(run.bot().startNewGame(), "");
+  EXPECT_EQ(state(), before);
+}
+
 TEST(Sim, TheCsvHasAColumnForEveryMeasureAndAValueInEachCell) {
   const RunResult& r = activeRun();
   std::stringstream csv;
@@ -142,6 +233,19 @@ TEST(Sim, AStallIsTheLongestStretchWithoutGrowth) {
   EXPECT_DOUBLE_EQ(s.toHours, 6);
   EXPECT_DOUBLE_EQ(s.hoursInApp, 3);
   EXPECT_FALSE(s.untilEnd);
+
+  // Levels (hours = hours in the app): level 2 from 1 h to 3 h, then the last
+  // level for 6 hours, which is no stall.
+  RunResult top;
+  for (const auto& [h, level] : std::vector<std::pair<double, int32_t>>{{0, 1}, {1, 2}, {2, 2}, {3, 93}, {9, 93}}) {
+    Sample s;
+    s.hours = s.hoursInApp = h;
+    s.level = level;
+    top.samples.push_back(s);
+  }
+  const Stall level = longestStall(top, Measure::Level);
+  EXPECT_DOUBLE_EQ(level.fromHours, 1);
+  EXPECT_DOUBLE_EQ(level.toHours, 3);
 }
 
 TEST(Sim, BadOptionsAreRefusedWithTheirReason) {
