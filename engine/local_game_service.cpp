@@ -50,6 +50,7 @@ void LocalGameService::showAchievements(std::function<void()> closed) {
 }
 
 void LocalGameService::reportScore(int64_t score, std::string_view leaderboard, Done done) {
+  if (scores_.size() == kKeptReports) scores_.pop_front();
   scores_.push_back({std::string(leaderboard), score});
   auto [it, fresh] = best_.try_emplace(std::string(leaderboard), score);
   if (!fresh) it->second = std::max(it->second, score);
@@ -57,6 +58,7 @@ void LocalGameService::reportScore(int64_t score, std::string_view leaderboard, 
 }
 
 void LocalGameService::reportProgress(std::string_view achievement, double percent, Done done) {
+  if (achievements_.size() == kKeptReports) achievements_.pop_front();
   achievements_.push_back({std::string(achievement), percent});
   if (percent >= 100 && std::find(unlocked_.begin(), unlocked_.end(), achievement) == unlocked_.end())
     unlocked_.emplace_back(achievement);

@@ -1,5 +1,8 @@
 // The local stand-in of the online game service. It keeps its own data, apart
-// from the game's store: every report as received, the achievements unlocked,
+// from the game's store: the latest reports as received (the game reports its
+// depth at every break, so a long game keeps only the last kKeptReports of
+// each kind; the best scores and the unlocked achievements are kept whole),
+// the achievements unlocked,
 // the best score per leaderboard, the screens opened, and the sign-in
 // attempts. A sign-in waits until the player answers the service's prompt
 // (answerSignIn); the first attempt that may prompt shows it, later ones don't.
@@ -35,6 +38,8 @@ class LocalGameService final : public GameService {
     std::optional<SignInStatus> result;  // empty while it waits
   };
 
+  static constexpr std::size_t kKeptReports = 1000;
+
   void configureDefault() override { ++setUps_; }
   void setDebugLogging(bool on) override { debugLogging_ = on; }
   void activate() override { active_ = true; }
@@ -53,8 +58,9 @@ class LocalGameService final : public GameService {
   // service's own data stays.
   void dropCallbacks();
 
-  const std::vector<Score>& scores() const { return scores_; }
-  const std::vector<Progress>& achievements() const { return achievements_; }
+  // The latest reports, oldest first.
+  const std::deque<Score>& scores() const { return scores_; }
+  const std::deque<Progress>& achievements() const { return achievements_; }
   const std::vector<Attempt>& attempts() const { return attempts_; }
   const std::vector<std::string>& unlocked() const { return unlocked_; }  // in unlock order
   const std::map<std::string, int64_t>& best() const { return best_; }   // per leaderboard
@@ -69,8 +75,8 @@ class LocalGameService final : public GameService {
     std::size_t attempt;
     SignedIn done;
   };
-  std::vector<Score> scores_;
-  std::vector<Progress> achievements_;
+  std::deque<Score> scores_;
+  std::deque<Progress> achievements_;
   std::vector<Attempt> attempts_;
   std::deque<Waiting> waiting_;
   std::vector<std::string> unlocked_;

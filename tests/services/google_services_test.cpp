@@ -124,5 +124,23 @@ TEST(LocalGameService, KeepsTheBestScoreAndEachUnlockOnce) {
   EXPECT_EQ(s.achievements().size(), 3u) << "every report is kept as received";
 }
 
+// A long game reports its depth at every break: the stand-in keeps the latest
+// reports only, and still the best score and every unlock.
+TEST(LocalGameService, KeepsOnlyTheLatestReportsOfALongGame) {
+  LocalGameService s;
+  const int64_t reports = LocalGameService::kKeptReports + 500;
+  for (int64_t depth = 1; depth <= reports; ++depth) {
+    s.reportScore(depth == 10 ? reports * 2 : depth, "depth", {});
+    s.reportProgress(depth == 1 ? "first" : "later", depth == 1 ? 100 : 1, {});
+  }
+  ASSERT_EQ(s.scores().size(), LocalGameService::kKeptReports);
+  EXPECT_EQ(s.scores().front().score, 501) << "the oldest kept";
+  EXPECT_EQ(s.scores().back().score, reports);
+  EXPECT_EQ(s.best().at("depth"), reports * 2) << "from a report no longer kept";
+  ASSERT_EQ(s.achievements().size(), LocalGameService::kKeptReports);
+  EXPECT_EQ(s.achievements().front().achievement, "later");
+  EXPECT_EQ(s.unlocked(), (std::vector<std::string>{"first"}));
+}
+
 }  // namespace
 }  // namespace deepore::testing
