@@ -80,12 +80,51 @@
     return String(name).toLowerCase().replace(/[^a-z0-9]+/g, '-');
   }
 
-  // Puts on the class `trigger-<name>`, restarting its CSS animation even
-  // when it is still running; the element shows the last trigger only.
+  // A trigger puts on the class `trigger-<name>`, which starts the CSS
+  // animations it names in the element or below it; the element shows the
+  // last trigger only. The class comes off when they have ended, so the next
+  // trigger starts them just by putting it on; a trigger while they still
+  // run (taps come faster than the stone's hit ends) starts them over
+  // through the Web Animations API. Neither forces a style or layout pass
+  // in the middle of a frame's writes, as taking the class off and on again
+  // would (it has to be read back in between to restart).
+  const triggered = new WeakMap();  // element -> {name: its trigger class, animations, started}
+
+  function followTriggerAnimations(element) {
+    if (triggered.has(element)) return triggered.get(element);
+    const state = { name: null, animations: new Set(), started: false };
+    triggered.set(element, state);
+    element.addEventListener('animationstart', function (event) {
+      if (!state.name || !element.classList.contains(state.name)) return;
+      for (const animation of event.target.getAnimations()) {
+        if (animation.animationName === event.animationName) state.animations.add(animation);
+      }
+      state.started = true;
+    });
+    // An animation of an earlier trigger that ends leaves the current one be.
+    const ended = function () {
+      for (const animation of state.animations) if (animation.playState !== 'running') state.animations.delete(animation);
+      if (!state.name || !state.started || state.animations.size > 0) return;
+      element.classList.remove(state.name);
+      state.name = null;
+    };
+    element.addEventListener('animationend', ended);
+    element.addEventListener('animationcancel', ended);
+    return state;
+  }
+
   function restartTrigger(element, name) {
-    for (const old of Array.from(element.classList)) if (old.startsWith('trigger-')) element.classList.remove(old);
-    void element.offsetWidth;
-    element.classList.add('trigger-' + token(name));
+    const state = followTriggerAnimations(element);
+    const wanted = 'trigger-' + token(name);
+    if (state.name === wanted && element.classList.contains(wanted)) {
+      for (const animation of state.animations) animation.currentTime = 0;
+      return;
+    }
+    if (state.name) element.classList.remove(state.name);
+    state.name = wanted;
+    state.animations = new Set();
+    state.started = false;
+    element.classList.add(wanted);
   }
 
   function runTriggers(element, triggers, seen) {

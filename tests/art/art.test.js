@@ -173,3 +173,11 @@ test('the contrast ratio matches the known values', function () {
   assert.equal(art.contrast('#777777', '#777777'), 1);
   assert.ok(Math.abs(art.contrast('#767676', '#ffffff') - 4.54) < 0.01);
 });
+
+test('every crack stands out on its stone: its dark line or its lit edge', function () {
+  for (const ore of art.ORES) {
+    const { face, line, edge } = art.crackInk(ore.index);
+    const best = Math.max(art.contrast(line, face), art.contrast(edge, face));
+    assert.ok(best >= ENOUGH, ore.name + ': crack ' + line + ' / edge ' + edge + ' on ' + face + ' is ' + best.toFixed(2));
+  }
+});

@@ -121,6 +121,14 @@
   // The stone's outline, light enough to stand out on the page.
   art.stoneRim = function (index) { return art.shade(art.ore(index).rock, 0.55); };
 
+  // The colours a crack is drawn in over the stone's lit top face: a dark
+  // line with a lit edge beside it. On the pale stones near the surface the
+  // line stands out, on the dark ones of the deep the edge does.
+  art.crackInk = function (index) {
+    const rock = art.ore(index).rock;
+    return { face: art.shade(rock, 0.12), line: CRACK, edge: art.shade(rock, 0.7) };
+  };
+
   // The stone of ore `index`; `small` leaves out the side facets (the icons).
   art.stone = function (index, small) {
     const ore = art.ore(index);
@@ -138,7 +146,7 @@
         parts.push(node('path', { d: path([top[(k + n - 1) % n], a, top[k]]), fill: facet(ore.rock, corners[(k + n - 1) % n], b) }));
       }
     }
-    parts.push(node('path', { d: path(top), fill: art.shade(ore.rock, 0.12) }));
+    parts.push(node('path', { d: path(top), fill: art.crackInk(index).face }));
     parts.push(...oreParts(ore, corners, small));
     parts.push(node('path', { d: path(corners), fill: 'none', stroke: rim, 'stroke-width': '1.6', 'stroke-linejoin': 'round' }));
     return node('svg', { viewBox: '0 0 100 100' }, ...parts);
@@ -175,16 +183,15 @@
   // Crack stage `stage` (0 the lightest, 3 the heaviest) of ore `index`.
   art.crack = function (index, stage) {
     if (!(stage >= 0 && stage < 4)) throw new RangeError('crack stages are 0 to 3, not ' + stage);
-    const ore = art.ore(index);
     const corners = art.outline(index);
-    const lit = art.shade(ore.rock, 0.5);
+    const ink = art.crackInk(index);
     const parts = [];
     cracks(index, corners).slice(0, stage + 1).forEach(function (crack, c) {
       const width = 1.3 + (stage - c) * 0.55;
       const lines = [crack.points].concat(crack.branches);
       for (const points of lines) {
-        parts.push(node('path', { d: line(points.map(function (p) { return [p[0] + 0.8, p[1] + 0.8]; })), stroke: lit, 'stroke-width': num(width * 0.6) }));
-        parts.push(node('path', { d: line(points), stroke: CRACK, 'stroke-width': num(width) }));
+        parts.push(node('path', { d: line(points.map(function (p) { return [p[0] + 0.8, p[1] + 0.8]; })), stroke: ink.edge, 'stroke-width': num(width * 0.6) }));
+        parts.push(node('path', { d: line(points), stroke: ink.line, 'stroke-width': num(width) }));
       }
     });
     // The heaviest stage has lost chips at the ends of its cracks.
