@@ -72,12 +72,21 @@
 
   // ---------------------------------------------------------------- frames
 
+  // What the last frames cost the main thread, [game.frame ms, parse and DOM
+  // apply ms] each, and when the first one ended (ms since the page opened):
+  // window.deepore.frameTimes(), read by scripts/browser_perf.
+  const FRAME_TIMES_KEPT = 1024;
+  const frameTimes = [];
+  let firstFrameAt = null;
+
   function frame(timestamp) {
     if (!running) return;
     let dt = lastFrame === null ? 1 / 60 : (timestamp - lastFrame) / 1000;
     lastFrame = timestamp;
     dt = Math.min(Math.max(dt, 0.001), FRAME_CAP_SECONDS);
+    const started = performance.now();
     const text = game.frame(dt);
+    const ran = performance.now();
     if (text) {
       // {"scene":NAME?,"language":FILE?,"services":{...}?,"ui":[[name,kind,state],...]}:
       // a new scene gets its screen first.
@@ -90,20 +99,71 @@
       game.screens.apply(batch.ui);
       if ('services' in batch) services.update(batch.services);
     }
+    const ended = performance.now();
+    if (firstFrameAt === null) firstFrameAt = ended;
+    if (frameTimes.length === FRAME_TIMES_KEPT) frameTimes.shift();
+    frameTimes.push([ran - started, ended - ran]);
     requestAnimationFrame(frame);
   }
 
   // ---------------------------------------------------------------- input
 
+  function tap(target) {
+    const error = game.tap(target.dataset.tap);
+    if (error) console.warn('Deep Ore: tap refused: ' + error);
+  }
+
+  // Space or Enter on the focused stone is a tap. A held key is one tap, as
+  // a finger held down is: its repeats only keep the page from scrolling.
+  function isTapKey(event) { return event.key === ' ' || event.key === 'Enter'; }
+
+  // A panel covers the whole screen and a mask all of it that is not above
+  // the mask. While one is shown, what it covers (what comes before it in the
+  // screen and is not stacked higher) is inert: out of the Tab order and out
+  // of the screen reader's reach, as it is out of the pointer's. The game
+  // hides the main panel under some panels only (not under the auto-miners'
+  // nor the settings), and never under a dialog's mask.
+  function stackedAbove(element, level) {
+    const above = function (e) { return (parseInt(getComputedStyle(e).zIndex, 10) || 0) > level; };
+    return above(element) || Array.from(element.querySelectorAll('.panel, .dialog')).some(above);
+  }
+
+  function keepCoveredOutOfReach(container) {
+    let covered = new Set();
+    const update = function () {
+      const under = new Set();
+      for (const overlay of container.querySelectorAll('.panel, .mask')) {
+        if (overlay.closest('[hidden]')) continue;
+        const level = parseInt(getComputedStyle(overlay).zIndex, 10) || 0;
+        for (let at = overlay; at && at !== container; at = at.parentElement) {
+          for (let before = at.previousElementSibling; before; before = before.previousElementSibling) {
+            if (!stackedAbove(before, level)) under.add(before);
+          }
+        }
+      }
+      for (const element of covered) if (!under.has(element)) element.inert = false;
+      for (const element of under) element.inert = true;
+      covered = under;
+    };
+    new MutationObserver(update).observe(container, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
+  }
+
   function listen() {
+    keepCoveredOutOfReach(document.getElementById('game'));
     // The stone: every pointer that goes down is one tap, at once.
     document.addEventListener('pointerdown', function (event) {
       const target = running && event.target.closest('[data-tap]');
       if (!target) return;
       event.preventDefault();
-      const error = game.tap(target.dataset.tap);
-      if (error) console.warn('Deep Ore: tap refused: ' + error);
+      tap(target);
     });
+    document.addEventListener('keydown', function (event) {
+      const target = running && isTapKey(event) && event.target.closest && event.target.closest('[data-tap]');
+      if (!target) return;
+      event.preventDefault();
+      if (!event.repeat) tap(target);
+    });
+    setInterval(announce, ANNOUNCE_SECONDS * 1000);
     document.addEventListener('click', function (event) {
       const control = running && event.target.closest('[data-press]');
       if (!control) return;
@@ -128,6 +188,40 @@
     window.addEventListener('pageshow', function (event) {
       if (event.persisted) location.reload();
     });
+  }
+
+  // ---------------------------------------------------------------- announcements
+
+  // Screen readers hear the depth and the raw ore stock when they change,
+  // politely and at most once every ANNOUNCE_SECONDS: the page reads what the
+  // mining screen shows on a timer of its own, so the game's labels, written
+  // every frame, are never live regions themselves.
+  const ANNOUNCE_SECONDS = 3;
+  const ORE_COUNT = 22;
+  const announcer = document.getElementById('announcer');
+  let heard = null;  // {screen, depth, stock} as read at the last check
+
+  function shownText(screen, name) {
+    const element = screen.querySelector('[data-ui="' + name + '"]');
+    return element ? element.textContent : '';
+  }
+
+  function announce() {
+    const screen = running && document.visibilityState === 'visible' && document.querySelector('[data-scene-root="mining"]');
+    if (!screen) return;
+    const now = { screen: screen, depth: shownText(screen, 'Game.MetroText'), stock: [] };
+    for (let ore = 0; ore < ORE_COUNT; ++ore) now.stock.push(shownText(screen, 'Game.ResourceShop[' + ore + ']'));
+    // A new screen shows what was there before: nothing to announce.
+    const before = heard && heard.screen === screen ? heard : null;
+    heard = now;
+    if (!before) return;
+    const news = [];
+    if (now.depth !== before.depth) news.push(page.text('announceDepth', now.depth));
+    now.stock.forEach(function (count, ore) {
+      if (count === before.stock[ore]) return;
+      news.push(page.text('announceStock', { ore: shownText(screen, 'MeltDown.ChoicedOre[' + ore + ']'), n: count }));
+    });
+    if (news.length > 0) announcer.textContent = news.join('. ');
   }
 
   // ---------------------------------------------------------------- start
@@ -173,6 +267,8 @@
       visitedScenes: function () { return visited.slice(); },
       // The service stand-ins' screens shown now ("signIn", "video", ...).
       serviceScreens: function () { return services.shown(); },
+      // The frame costs since the last call (see frame()), and the first frame's end.
+      frameTimes: function () { return { firstFrameAt: firstFrameAt, frames: frameTimes.splice(0) }; },
     });
     services = page.createServices(document.getElementById('services'), window.deepore.drive);
     status.textContent = 'version ' + window.deepore.version;

@@ -5,6 +5,13 @@
 // "art" names a drawing of the art library (web/art/) that the element gets
 // as its first child. Fixed captions go in as text; nothing is ever parsed
 // as HTML.
+// Captions and accessible names follow the current language: "pageText" and
+// "label" take a page text (web/page_texts.js; "textArg" is its {n}) as the
+// text and as the aria-label; "textOf" and "labelOf" take the text that the
+// game's label with that data-ui name shows (a list of names: their texts
+// one after the other), where the language files hold the words. "icon" is
+// a glyph before the caption that screen readers skip.
+// A tap target ("tap") is a control: it takes the focus like a button.
 'use strict';
 
 (function (page) {
@@ -50,12 +57,90 @@
       if (node.arg !== undefined) element.dataset.arg = fill(node.arg, values);
     }
     if (element.tagName === 'BUTTON') element.type = 'button';
+    if (node.tap) {
+      element.tabIndex = 0;
+      element.setAttribute('role', 'button');
+    }
     if (node.vars) {
       for (const name of Object.keys(node.vars)) element.style.setProperty(name, fill(node.vars[name], values));
     }
-    if (node.text !== undefined) element.textContent = fill(node.text, values);
+    caption(node, values, element);
     for (const child of node.children || []) build(child, values, element);
     return element;
+  }
+
+  // The element's caption and accessible name (see the top of this file).
+  function caption(node, values, element) {
+    const arg = node.textArg !== undefined ? fill(node.textArg, values) : undefined;
+    if (arg !== undefined) element.dataset.pageArg = arg;
+    if (node.label) {
+      element.dataset.pageLabel = node.label;
+      element.setAttribute('aria-label', page.text(node.label, arg));
+    }
+    if (node.labelOf) element.dataset.labelOf = names(node.labelOf, values);
+    let target = element;
+    if (node.icon) {
+      const glyph = document.createElement('span');
+      glyph.className = 'glyph';
+      glyph.setAttribute('aria-hidden', 'true');
+      glyph.textContent = node.icon + ' ';  // the space lets a long caption wrap after the glyph
+      target = document.createElement('span');
+      element.append(glyph, target);
+    }
+    if (node.text !== undefined) target.textContent = fill(node.text, values);
+    if (node.pageText) {
+      target.dataset.pageText = node.pageText;
+      if (arg !== undefined) target.dataset.pageArg = arg;
+      target.textContent = page.text(node.pageText, arg);
+    }
+    if (node.textOf) target.dataset.textOf = names(node.textOf, values);
+  }
+
+  // "textOf" and "labelOf" hold a data-ui name or a list of them; the element
+  // keeps them space-separated (no name has a space).
+  function names(field, values) {
+    return [].concat(field).map(function (name) { return fill(name, values); }).join(' ');
+  }
+
+  // Every page caption and name of the document in the current language
+  // (the mute button's too, web/sound/mute.js).
+  function showPageTexts() {
+    for (const element of document.querySelectorAll('[data-page-text]')) {
+      element.textContent = page.text(element.dataset.pageText, element.dataset.pageArg);
+    }
+    for (const element of document.querySelectorAll('[data-page-label]')) {
+      element.setAttribute('aria-label', page.text(element.dataset.pageLabel, element.dataset.pageArg));
+    }
+  }
+  let followingLanguage = false;  // page_texts.js loads after this file
+
+  // "textOf" and "labelOf": the copy follows the game's labels as the mirror
+  // writes them; only a change of one of those labels costs anything.
+  function followGameLabels(root) {
+    const sourceOf = function (name) {
+      const source = root.querySelector('[data-ui="' + name + '"]');
+      if (!source) throw new Error('layout: "' + name + '" is followed but has no element');
+      return source;
+    };
+    const copies = [];  // [element, 'text' | 'label', source elements]
+    for (const element of root.querySelectorAll('[data-text-of]')) copies.push([element, 'text', element.dataset.textOf.split(' ').map(sourceOf)]);
+    for (const element of root.querySelectorAll('[data-label-of]')) copies.push([element, 'label', element.dataset.labelOf.split(' ').map(sourceOf)]);
+    const show = function ([element, kind, sources]) {
+      const text = sources.map(function (source) { return source.textContent; }).join(' ');
+      if (kind === 'text') element.textContent = text;
+      else element.setAttribute('aria-label', text);
+    };
+    const bySource = new Map();
+    for (const copy of copies) {
+      for (const source of copy[2]) {
+        if (!bySource.has(source)) bySource.set(source, []);
+        bySource.get(source).push(copy);
+      }
+    }
+    for (const [source, its] of bySource) {
+      new MutationObserver(function () { its.forEach(show); }).observe(source, { childList: true, characterData: true, subtree: true });
+    }
+    copies.forEach(show);
   }
 
   // Appends the node (every copy of it, when it repeats) to `parent`.
@@ -73,12 +158,15 @@
 
   // The screen's root element, holding every node of the layout.
   page.buildScreen = function (layout) {
+    if (!followingLanguage) page.onTextLanguage(showPageTexts);
+    followingLanguage = true;
     const root = document.createElement('section');
     root.className = 'scene';
     root.dataset.sceneRoot = layout.scene;
     lists = layout.lists || {};
     for (const child of layout.children || []) build(child, {}, root);
     lists = {};
+    followGameLabels(root);
     paintArt(root);
     return root;
   };

@@ -45,3 +45,75 @@ test('switching the language on the settings screen changes every visible label'
   await game.shot('mining-german');
   expect(await game.drive('get Russian.Lang.SampleText[0]')).not.toBe('');
 });
+
+// Each panel of the mining screen: the control that opens it, the one that
+// closes it (as in mining.spec.js).
+const PANELS = [
+  { panel: 'Transition.ShopPanel', open: ['Transition.GoToShop', '0'], close: ['Transition.GoToShop', '1'] },
+  { panel: 'Transition.ResourcePanel', open: ['Transition.GoToResource', '0'], close: ['Transition.GoToResource', '1'] },
+  { panel: 'Transition.InfoPanel', open: ['Transition.GoToInfo', '0'], close: ['Transition.GoToInfo', '1'] },
+  { panel: 'Transition.MeltDown', open: ['Game.GoMelt'], close: ['Transition.GoToMeltDown', '1'] },
+  { panel: 'AutoCaveng.AutoPanel', open: ['AutoCaveng.OpenAuto'], close: ['AutoCaveng.ExitAuto'] },
+  { panel: 'Game.PerkPanel', open: ['Game.PerkOn'], close: ['Game.PerkOff'] },
+];
+
+// What the screen shows now that is not in `fileName`'s language: visible
+// texts and names that are English page texts (where the language has its
+// own), page captions and names that are not the language's text, and
+// captions and names copied from game labels that differ from them.
+async function captionsNotIn(page, fileName) {
+  return page.evaluate((file) => {
+    const texts = window.DeepOrePage.pageTexts;
+    const english = new Set(Object.keys(texts.en_US)
+      .filter((key) => texts[file][key] && texts[file][key] !== texts.en_US[key])
+      .map((key) => texts.en_US[key]));
+    const wrong = [];
+    const shown = Array.from(document.querySelectorAll('#game *')).filter((element) => element.checkVisibility());
+    for (const element of shown) {
+      const own = Array.from(element.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent.trim());
+      for (const said of [...own, element.getAttribute('aria-label')]) {
+        if (said && english.has(said)) wrong.push(`English "${said}" on ${element.outerHTML.slice(0, 80)}`);
+      }
+      const arg = element.dataset.pageArg;
+      if (element.dataset.pageText && element.textContent !== window.DeepOrePage.text(element.dataset.pageText, arg)) {
+        wrong.push(`page text ${element.dataset.pageText} shows "${element.textContent}"`);
+      }
+      if (element.dataset.pageLabel && element.getAttribute('aria-label') !== window.DeepOrePage.text(element.dataset.pageLabel, arg)) {
+        wrong.push(`page label ${element.dataset.pageLabel} is "${element.getAttribute('aria-label')}"`);
+      }
+      for (const [attribute, shows] of [['textOf', element.textContent], ['labelOf', element.getAttribute('aria-label')]]) {
+        const names = element.dataset[attribute];
+        if (!names) continue;
+        const source = names.split(' ').map((name) => document.querySelector(`[data-ui="${name}"]`).textContent).join(' ');
+        if (source.trim() === '' || shows !== source) wrong.push(`${attribute} ${names} shows "${shows}", the game's labels "${source}"`);
+      }
+    }
+    return wrong;
+  }, fileName);
+}
+
+test('after a language switch no fixed caption or control name is left in the language before', async ({ game, page }) => {
+  await game.playToMining();
+  expect(await captionsNotIn(page, 'en_US'), 'English mining screen').toEqual([]);
+  await game.control('Game.Settings').click();
+  await expect(game.ui('Game.SettingsPanel')).toBeVisible();
+  // Through the carousel: English, then German, then Spanish.
+  for (const [arrow, file, lang] of [['SettingsSample.ButtonNext[1]', 'de_DE', 'de'], ['SettingsSample.ButtonNext[2]', 'es_ES', 'es']]) {
+    await game.ui(arrow).click();
+    await expect(page.locator('html')).toHaveAttribute('lang', lang);
+    await expect.poll(() => captionsNotIn(page, file), `settings in ${file}`).toEqual([]);
+  }
+  await expect(page.locator('#sound-mute')).toHaveAccessibleName('Silenciar');
+  await game.control('Game.BackSettings').click();
+  await expect(game.ui('Game.SettingsPanel')).toBeHidden();
+  await game.shot('mining-spanish');
+  expect(await captionsNotIn(page, 'es_ES'), 'Spanish mining screen').toEqual([]);
+  await expect(game.control('AutoCaveng.OpenAuto')).toHaveText(/Automineros/);
+  for (const { panel, open, close } of PANELS) {
+    await game.control(...open).click();
+    await expect(game.ui(panel)).toBeVisible();
+    expect(await captionsNotIn(page, 'es_ES'), `Spanish ${panel}`).toEqual([]);
+    await game.control(...close).click();
+    await expect(game.ui(panel)).toBeHidden();
+  }
+});

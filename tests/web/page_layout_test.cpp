@@ -3,7 +3,9 @@
 // every control the scene binds, the stone's tap, and nothing left over. The
 // layout is expanded here the way web/screen_builder.js builds it. Components
 // the layout names as not laid out yet are left aside, and that list must
-// stay true: each is in the scene and has no element on the page.
+// stay true: each is in the scene and has no element on the page. Every
+// control has a name in the player's language: from the game's labels or the
+// page texts, never from a fixed caption alone (a glyph such as ✕ is no name).
 #include <fstream>
 #include <map>
 #include <regex>
@@ -29,14 +31,37 @@ struct Expander {
   std::string fill(const std::string& text, const Values& values) const;
 };
 
-// What the page holds: data-ui names, data-press (with data-arg) and data-tap.
+// A control (a button or the tap target) and where its name comes from: a
+// page text or a followed game label of its own ("label", "labelOf",
+// "pageText", "textOf"), or the elements inside it.
+struct Control {
+  std::string what;
+  bool namedByPage = false;
+  std::vector<std::string> followed;  // textOf / labelOf of it and inside it
+  std::vector<std::string> inner;     // data-ui names inside it
+};
+
+// What the page holds: data-ui names, data-press (with data-arg) and data-tap,
+// the game labels that captions follow, the controls, and node members that
+// web/screen_builder.js does not know.
 struct PageParts {
   Expander expander;
   std::set<std::string> notYetLaidOut;
   std::vector<std::string> ui;
   std::set<std::string> presses;
   std::set<std::string> taps;
+  std::vector<std::string> followed;
+  std::vector<Control> controls;
+  std::vector<std::string> unknownFields;
 };
+
+// Every member a node may have (web/screen_builder.js).
+const std::set<std::string>& nodeFields() {
+  static const std::set<std::string> fields = {
+      "tag",      "class", "id",      "ui",     "tap",     "art",  "press",  "arg", "vars",    "text",
+      "pageText", "label", "textArg", "textOf", "labelOf", "icon", "repeat", "if",  "children"};
+  return fields;
+}
 
 std::string Expander::fill(const std::string& text, const Values& values) const {
   static const std::regex field(R"(\{(?:([A-Za-z]\w*):)?([a-z])(?:\+(\d+))?\})");
@@ -77,21 +102,11 @@ bool included(const Json& node, const Values& values) {
 // reads as one, a text otherwise, and none when absent (web/main.cpp).
 std::string pressKey(const std::string& op, const std::string& arg) { return arg.empty() ? op : op + " " + arg; }
 
-void collect(const Json& node, const Values& values, PageParts& parts);
-
-void collectOne(const Json& node, const Values& values, PageParts& parts) {
-  if (node.contains("ui")) parts.ui.push_back(parts.expander.fill(node["ui"], values));
-  if (node.contains("press")) {
-    const std::string arg = node.contains("arg") ? parts.expander.fill(node["arg"], values) : "";
-    parts.presses.insert(pressKey(parts.expander.fill(node["press"], values), arg));
-  }
-  if (node.contains("tap")) parts.taps.insert(node["tap"].get<std::string>());
-  for (const auto& child : node.value("children", Json::array())) collect(child, values, parts);
-}
-
-void collect(const Json& node, const Values& values, PageParts& parts) {
+// Calls `each(values)` for every copy of the node that is built.
+template <class Each>
+void forEachCopy(const Json& node, const Values& values, Each each) {
   if (!node.contains("repeat")) {
-    if (included(node, values)) collectOne(node, values, parts);
+    if (included(node, values)) each(values);
     return;
   }
   const Json& repeat = node["repeat"];
@@ -99,8 +114,58 @@ void collect(const Json& node, const Values& values, PageParts& parts) {
   for (int v = repeat[1].get<int>(); v < repeat[1].get<int>() + repeat[2].get<int>(); ++v) {
     Values inner = values;
     inner[letter] = v;
-    if (included(node, inner)) collectOne(node, inner, parts);
+    if (included(node, inner)) each(inner);
   }
+}
+
+// The followed game labels of one built node: a name or a list of names.
+std::vector<std::string> followedBy(const Json& node, const Values& values, const Expander& expander) {
+  std::vector<std::string> out;
+  for (const char* field : {"textOf", "labelOf"}) {
+    if (!node.contains(field)) continue;
+    const Json names = node[field].is_array() ? node[field] : Json::array({node[field]});
+    for (const auto& name : names) out.push_back(expander.fill(name, values));
+  }
+  return out;
+}
+
+// What inside a control can name it: page captions, followed labels, handles.
+void nameSources(const Json& node, const Values& values, const Expander& expander, Control& control) {
+  forEachCopy(node, values, [&](const Values& copy) {
+    if (node.contains("pageText")) control.namedByPage = true;
+    for (auto& name : followedBy(node, copy, expander)) control.followed.push_back(name);
+    if (node.contains("ui")) control.inner.push_back(expander.fill(node["ui"], copy));
+    for (const auto& child : node.value("children", Json::array())) nameSources(child, copy, expander, control);
+  });
+}
+
+void collect(const Json& node, const Values& values, PageParts& parts, const std::string& path);
+
+void collectOne(const Json& node, const Values& values, PageParts& parts, const std::string& path) {
+  for (const auto& [field, value] : node.items())
+    if (!nodeFields().count(field)) parts.unknownFields.push_back(path + ": " + field);
+  if (node.contains("ui")) parts.ui.push_back(parts.expander.fill(node["ui"], values));
+  if (node.contains("press")) {
+    const std::string arg = node.contains("arg") ? parts.expander.fill(node["arg"], values) : "";
+    parts.presses.insert(pressKey(parts.expander.fill(node["press"], values), arg));
+  }
+  if (node.contains("tap")) parts.taps.insert(node["tap"].get<std::string>());
+  for (auto& name : followedBy(node, values, parts.expander)) parts.followed.push_back(name);
+  if (node.value("tag", "div") == "button" || node.contains("tap")) {
+    Control control;
+    control.what = path + " " + parts.expander.fill(node.value("press", node.value("tap", node.value("id", ""))), values) + " " +
+                   (node.contains("arg") ? parts.expander.fill(node["arg"], values) : "");
+    control.namedByPage = node.contains("label") || node.contains("pageText");
+    control.followed = followedBy(node, values, parts.expander);
+    for (const auto& child : node.value("children", Json::array())) nameSources(child, values, parts.expander, control);
+    parts.controls.push_back(control);
+  }
+  std::size_t i = 0;
+  for (const auto& child : node.value("children", Json::array())) collect(child, values, parts, path + "/" + std::to_string(i++));
+}
+
+void collect(const Json& node, const Values& values, PageParts& parts, const std::string& path) {
+  forEachCopy(node, values, [&](const Values& copy) { collectOne(node, copy, parts, path); });
 }
 
 PageParts pageParts(const std::string& file) {
@@ -112,7 +177,8 @@ PageParts pageParts(const std::string& file) {
   EXPECT_TRUE(layout.is_object()) << file << " is not a JSON object";
   if (!layout.is_object()) return parts;
   parts.expander.lists = layout.value("lists", Json::object());
-  collect(layout, {}, parts);
+  std::size_t i = 0;
+  for (const auto& child : layout.value("children", Json::array())) collect(child, {}, parts, file + "/" + std::to_string(i++));
   for (const auto& name : layout.value("notYetLaidOut", Json::array())) parts.notYetLaidOut.insert(name.get<std::string>());
   return parts;
 }
@@ -178,6 +244,10 @@ TEST_P(PageLayout, HoldsEveryHandleControlAndTapOfItsSceneAndNothingElse) {
   }
   std::set<std::string> taps;
   for (const auto& tap : engine.taps()) taps.insert(tap.name);
+  std::set<std::string> labels;  // the handles that show a text
+  for (auto* registry : {&engine.processUi(), &engine.ui()})
+    for (const auto& state : registry->states())
+      if (state.kind == UiKind::Label) labels.insert(state.name);
 
   EXPECT_EQ(missing(handles, page.ui), std::vector<std::string>{}) << "handles without an element:" << list(missing(handles, page.ui));
   EXPECT_EQ(missing(page.ui, handles), std::vector<std::string>{}) << "elements of no handle:" << list(missing(page.ui, handles));
@@ -186,6 +256,18 @@ TEST_P(PageLayout, HoldsEveryHandleControlAndTapOfItsSceneAndNothingElse) {
   EXPECT_EQ(missing(controls, page.presses), std::vector<std::string>{}) << "controls without a button";
   EXPECT_EQ(missing(page.presses, pressable), std::vector<std::string>{}) << "buttons of no control";
   EXPECT_EQ(page.taps, taps);
+
+  EXPECT_EQ(page.unknownFields, std::vector<std::string>{}) << "node members web/screen_builder.js does not know";
+  // A caption that follows a game label follows one that the page shows.
+  EXPECT_EQ(missing(page.followed, labels), std::vector<std::string>{}) << "followed names that are no label of the scene";
+  EXPECT_EQ(missing(page.followed, page.ui), std::vector<std::string>{}) << "followed labels without an element";
+  std::vector<std::string> unnamed;
+  for (const Control& control : page.controls) {
+    bool named = control.namedByPage || !control.followed.empty();
+    for (const auto& name : control.inner) named = named || labels.count(name) > 0;
+    if (!named) unnamed.push_back(control.what);
+  }
+  EXPECT_EQ(unnamed, std::vector<std::string>{}) << "controls named by a fixed caption alone:" << list(unnamed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PageLayout,

@@ -8,13 +8,6 @@
   const KEY = 'deepore-page:muted';
   const BUTTON_ID = 'sound-mute';
 
-  // The button's name by the page's language (the <html lang> of the game's
-  // current language), English where a language has none.
-  const MUTE_TEXT = {
-    ru: 'Без звука', en: 'Mute', de: 'Stumm', es: 'Silenciar', it: 'Silenzia', zh: '静音', ko: '음소거',
-    pl: 'Wycisz', fil: 'I-mute', fr: 'Sourdine', hi: 'म्यूट', sv: 'Ljud av', ja: 'ミュート',
-  };
-
   const listeners = [];
   let muted = readChoice();
 
@@ -34,10 +27,9 @@
     }
   }
 
-  function muteText() {
-    const language = (document.documentElement.lang || 'en').toLowerCase().split('-')[0];
-    return MUTE_TEXT[language] || MUTE_TEXT.en;
-  }
+  // The button's caption: the page text that also names it (its "label" in
+  // mining_screen.json), in the current language.
+  function muteText() { return self.DeepOrePage.text('mute'); }
 
   // A speaker, with sound waves or a cross by the button's state (sound.css).
   function icon() {
