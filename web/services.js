@@ -52,6 +52,20 @@
   // `drive(line)` answers one driver command (window.deepore.drive).
   page.createServices = function (container, drive) {
     const open = new Map();  // kind -> its screen, while shown
+    // A service screen is modal: the game under it is out of the keyboard's
+    // and the screen reader's reach, as it is out of the pointer's.
+    const game = document.getElementById('game');
+    function coverGame() { if (game) game.inert = open.size > 0; }
+    // ... and Tab goes round the newest screen's buttons.
+    document.addEventListener('keydown', function (event) {
+      if (event.key !== 'Tab' || open.size === 0) return;
+      const buttons = Array.from(Array.from(open.values()).pop().querySelectorAll('button'));
+      if (buttons.length === 0) return;
+      const at = buttons.indexOf(document.activeElement);
+      const next = at < 0 ? 0 : (at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length;
+      event.preventDefault();
+      buttons[next].focus();
+    });
     let seen = { signIn: 0, videoLoad: 0, videoShow: 0, consent: 0, screens: 0, screen: '' };
 
     function answer(line) {
@@ -69,6 +83,7 @@
       build(screen);
       container.appendChild(screen);
       open.set(kind, screen);
+      coverGame();
       const first = screen.querySelector('button');
       if (first) first.focus();
       return screen;
@@ -80,6 +95,7 @@
       if (screen.stop) screen.stop();
       screen.remove();
       open.delete(kind);
+      coverGame();
     }
 
     // A question with two answers, each one driver command; `chosen(yes)`

@@ -270,3 +270,30 @@ test('screen readers hear the depth and the stock after a break, and not at ever
   await expect(announcer).toContainText('Depth: 6m', { timeout: 15_000 });
   expect(await announcements()).toBeLessThan(1 + 5);
 });
+
+// The service stand-ins' screens are modal: Tab stays on their buttons, and
+// the keyboard answers them.
+test('a service screen keeps the keyboard to itself until it is answered', async ({ game, page }) => {
+  await game.open();
+  await game.waitForScene('first');
+  await game.control('Decay.NextLevel', '1').click();
+  for (const kind of ['signIn', 'consent']) {
+    await expect(game.service(kind)).toBeVisible();
+    for (let presses = 0; presses < 6; ++presses) {
+      await page.keyboard.press('Tab');
+      expect(await page.evaluate((k) => document.activeElement.closest(`[data-service="${k}"]`) !== null, kind),
+        `Tab left the ${kind} screen`).toBe(true);
+    }
+    await page.locator(`[data-service="${kind}"] .service-no`).focus();
+    await page.keyboard.press('Enter');
+    await expect(game.service(kind)).toHaveCount(0);
+  }
+  // Answered, the keyboard is back on the start screen.
+  await expect(game.ui('StartScripts.Training')).toBeVisible();
+  let reached = false;
+  for (let presses = 0; presses < 20 && !reached; ++presses) {
+    await page.keyboard.press('Tab');
+    reached = await page.evaluate(() => document.activeElement.matches('[data-press="StartScripts.No"]'));
+  }
+  expect(reached, 'Tab reaches the tutorial question').toBe(true);
+});
