@@ -4,19 +4,8 @@
 // screen readers hear the depth and the stock now and then, not every frame.
 'use strict';
 
-const { test, expect } = require('./fixtures');
+const { test, expect, PANELS } = require('./fixtures');
 
-// Each panel of the mining screen: the control that opens it, the one that
-// closes it (as in mining.spec.js).
-const PANELS = [
-  { panel: 'Transition.ShopPanel', open: ['Transition.GoToShop', '0'], close: ['Transition.GoToShop', '1'] },
-  { panel: 'Transition.ResourcePanel', open: ['Transition.GoToResource', '0'], close: ['Transition.GoToResource', '1'] },
-  { panel: 'Transition.InfoPanel', open: ['Transition.GoToInfo', '0'], close: ['Transition.GoToInfo', '1'] },
-  { panel: 'Transition.MeltDown', open: ['Game.GoMelt'], close: ['Transition.GoToMeltDown', '1'] },
-  { panel: 'AutoCaveng.AutoPanel', open: ['AutoCaveng.OpenAuto'], close: ['AutoCaveng.ExitAuto'] },
-  { panel: 'Game.PerkPanel', open: ['Game.PerkOn'], close: ['Game.PerkOff'] },
-  { panel: 'Game.SettingsPanel', open: ['Game.Settings'], close: ['Game.BackSettings'] },
-];
 
 const CONTROLS = '#game button, #game [role="button"]';
 
@@ -159,13 +148,7 @@ async function expectNamedControls(page, where) {
 test('every control in sight has a name, in English and in German', async ({ game, page }) => {
   await game.playToMining();
   for (const language of ['en', 'de']) {
-    if (language === 'de') {
-      await game.control('Game.Settings').click();
-      await game.ui('SettingsSample.ButtonNext[1]').click();
-      await expect(page.locator('html')).toHaveAttribute('lang', 'de');
-      await game.control('Game.BackSettings').click();
-      await expect(game.ui('Game.SettingsPanel')).toBeHidden();
-    }
+    if (language === 'de') await game.switchToGerman();
     await expectNamedControls(page, `${language} mining screen`);
     await expect(page.locator('[data-tap="Stone"]')).toHaveAccessibleName(await page.evaluate(() => window.DeepOrePage.text('stone')));
     for (const { panel, open, close } of PANELS) {
@@ -202,13 +185,7 @@ test('with text at 150 % the phone layout keeps within the screen, in English an
   await game.playToMining();
   await page.evaluate(() => { document.documentElement.style.fontSize = '150%'; });
   for (const language of ['en', 'de']) {
-    if (language === 'de') {
-      await game.control('Game.Settings').click();
-      await game.ui('SettingsSample.ButtonNext[1]').click();
-      await expect(page.locator('html')).toHaveAttribute('lang', 'de');
-      await game.control('Game.BackSettings').click();
-      await expect(game.ui('Game.SettingsPanel')).toBeHidden();
-    }
+    if (language === 'de') await game.switchToGerman();
     await game.shot(`${language}-mining-large-text`);
     expect(await wider(page), `${language} mining screen`).toEqual([]);
     // The stone stays on the first screen; the bars keep their height (the

@@ -7,6 +7,18 @@
 const base = require('@playwright/test');
 const { expect } = base;
 
+// Each panel of the mining screen: the control that opens it, the one that
+// closes it.
+const PANELS = [
+  { panel: 'Transition.ShopPanel', open: ['Transition.GoToShop', '0'], close: ['Transition.GoToShop', '1'] },
+  { panel: 'Transition.ResourcePanel', open: ['Transition.GoToResource', '0'], close: ['Transition.GoToResource', '1'] },
+  { panel: 'Transition.InfoPanel', open: ['Transition.GoToInfo', '0'], close: ['Transition.GoToInfo', '1'] },
+  { panel: 'Transition.MeltDown', open: ['Game.GoMelt'], close: ['Transition.GoToMeltDown', '1'] },
+  { panel: 'AutoCaveng.AutoPanel', open: ['AutoCaveng.OpenAuto'], close: ['AutoCaveng.ExitAuto'] },
+  { panel: 'Game.PerkPanel', open: ['Game.PerkOn'], close: ['Game.PerkOff'] },
+  { panel: 'Game.SettingsPanel', open: ['Game.Settings'], close: ['Game.BackSettings'] },
+];
+
 class Game {
   constructor(page, testInfo) {
     this.page = page;
@@ -34,6 +46,16 @@ class Game {
     return page.locator(arg === undefined ? `[data-press="${press}"]:not([data-arg])` : `[data-press="${press}"][data-arg="${arg}"]`);
   }
   service(kind, page = this.page) { return page.locator(`[data-service="${kind}"]`); }
+
+  // On the settings panel, the language carousel's next arrow from English:
+  // the game in German, back on the mining screen.
+  async switchToGerman(page = this.page) {
+    await this.control('Game.Settings', undefined, page).click();
+    await this.ui('SettingsSample.ButtonNext[1]', page).click();
+    await expect(page.locator('html')).toHaveAttribute('lang', 'de');
+    await this.control('Game.BackSettings', undefined, page).click();
+    await expect(this.ui('Game.SettingsPanel', page)).toBeHidden();
+  }
 
   // The page as the browser hides and shows it when the player switches
   // apps: the game's suspension and resumption notices.
@@ -114,6 +136,7 @@ class Game {
 }
 
 exports.expect = expect;
+exports.PANELS = PANELS;
 exports.test = base.test.extend({
   game: async ({ page }, use, testInfo) => {
     const problems = [];

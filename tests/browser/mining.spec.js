@@ -3,7 +3,7 @@
 // agree with it.
 'use strict';
 
-const { test, expect } = require('./fixtures');
+const { test, expect, PANELS } = require('./fixtures');
 
 test.beforeEach(async ({ game }) => {
   await game.playToMining();
@@ -40,16 +40,6 @@ test('taps break stones, and the health bar, the crack stages and the depth foll
   await game.shot('first-stone-broken');
 });
 
-// Each panel: the control that opens it, and the one that closes it.
-const PANELS = [
-  { panel: 'Transition.ShopPanel', open: ['Transition.GoToShop', '0'], close: ['Transition.GoToShop', '1'] },
-  { panel: 'Transition.ResourcePanel', open: ['Transition.GoToResource', '0'], close: ['Transition.GoToResource', '1'] },
-  { panel: 'Transition.InfoPanel', open: ['Transition.GoToInfo', '0'], close: ['Transition.GoToInfo', '1'] },
-  { panel: 'Transition.MeltDown', open: ['Game.GoMelt'], close: ['Transition.GoToMeltDown', '1'] },
-  { panel: 'AutoCaveng.AutoPanel', open: ['AutoCaveng.OpenAuto'], close: ['AutoCaveng.ExitAuto'] },
-  { panel: 'Game.PerkPanel', open: ['Game.PerkOn'], close: ['Game.PerkOff'] },
-  { panel: 'Game.SettingsPanel', open: ['Game.Settings'], close: ['Game.BackSettings'] },
-];
 
 test('every panel opens from its control and closes again', async ({ game }) => {
   for (const { panel, open, close } of PANELS) {

@@ -86,11 +86,7 @@ test('a write the browser refuses keeps the saved game, and the game goes on', a
 
 test('a second tab is refused in the current language and can take the game over', async ({ game, page, context }) => {
   await game.playToMining();
-  // The player plays in German.
-  await game.control('Game.Settings').click();
-  await game.ui('SettingsSample.ButtonNext[1]').click();
-  await expect(page.locator('html')).toHaveAttribute('lang', 'de');
-  await game.control('Game.BackSettings').click();
+  await game.switchToGerman();  // the player plays in German
   await breakStone(game);
   await expect(game.ui('Game.MetroText')).toHaveText('1m');
 

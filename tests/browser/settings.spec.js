@@ -2,7 +2,7 @@
 // page's own follow on every visible label.
 'use strict';
 
-const { test, expect } = require('./fixtures');
+const { test, expect, PANELS } = require('./fixtures');
 
 // Every visible element of a Label handle, with the text it shows.
 async function visibleLabels(page) {
@@ -46,16 +46,6 @@ test('switching the language on the settings screen changes every visible label'
   expect(await game.drive('get Russian.Lang.SampleText[0]')).not.toBe('');
 });
 
-// Each panel of the mining screen: the control that opens it, the one that
-// closes it (as in mining.spec.js).
-const PANELS = [
-  { panel: 'Transition.ShopPanel', open: ['Transition.GoToShop', '0'], close: ['Transition.GoToShop', '1'] },
-  { panel: 'Transition.ResourcePanel', open: ['Transition.GoToResource', '0'], close: ['Transition.GoToResource', '1'] },
-  { panel: 'Transition.InfoPanel', open: ['Transition.GoToInfo', '0'], close: ['Transition.GoToInfo', '1'] },
-  { panel: 'Transition.MeltDown', open: ['Game.GoMelt'], close: ['Transition.GoToMeltDown', '1'] },
-  { panel: 'AutoCaveng.AutoPanel', open: ['AutoCaveng.OpenAuto'], close: ['AutoCaveng.ExitAuto'] },
-  { panel: 'Game.PerkPanel', open: ['Game.PerkOn'], close: ['Game.PerkOff'] },
-];
 
 // What the screen shows now that is not in `fileName`'s language: visible
 // texts and names that are English page texts (where the language has its
