@@ -26,9 +26,10 @@ class Game {
     this.shots = 0;
   }
 
-  // Loads the page and waits until this tab runs the game.
-  async open(page = this.page) {
-    await page.goto('/');
+  // Loads the page (from `url`, the test server's by default) and waits
+  // until this tab runs the game.
+  async open(page = this.page, url = '/') {
+    await page.goto(url);
     await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
   }
 
@@ -83,9 +84,9 @@ class Game {
   // screen (the service's sign-in prompt and the consent dialog answered,
   // the tutorial declined unless `tutorial`),
   // the loading screen, the mining screen.
-  async playToMining({ signIn = false, consent = false, tutorial = false } = {}) {
+  async playToMining({ signIn = false, consent = false, tutorial = false, url = '/' } = {}) {
     const page = this.page;
-    await this.open();
+    await this.open(page, url);
     await this.waitForScene('first');
     await this.shot('language-choice');
     await this.control('Decay.NextLevel', '1').click();

@@ -1,13 +1,18 @@
-// Offline play and sound settings: after one visit the game starts and plays
-// with the network off, in every language; the mute choice of the settings
-// panel survives a reload and silences the breaks' sound and vibration.
+// Offline play, updates and sound settings: after one visit the game starts
+// and plays with the network off, in every language; a new build takes over
+// cleanly; the mute choice of the settings panel survives a reload and
+// silences the breaks' sound and vibration.
 'use strict';
 
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
+const { spawn } = require('child_process');
 const { test, expect } = require('./fixtures');
 
-const LANGUAGES = path.join(__dirname, '..', '..', 'data', 'Languages');
+const ROOT = path.join(__dirname, '..', '..');
+const LANGUAGES = path.join(ROOT, 'data', 'Languages');
+const SITE = path.resolve(ROOT, process.env.DEEPORE_WEB_DIR || 'build/web');
 const SETTINGS_TITLE = 27;  // SampleText entry of the settings panel's title
 
 // Counts what the page plays and buzzes: every started sound, every vibration.
@@ -80,4 +85,76 @@ test('mute is remembered across a reload and silences the sound and the vibratio
   await breakStone(game, page);
   await expect(game.ui('Game.MetroText')).toHaveText('2m');
   expect(await page.evaluate(() => window.heard)).toEqual({ sounds: 0, vibrations: 0 });
+});
+
+// A copy of the built site on a server of its own, so that a test can serve
+// a new build in its place.
+async function serveCopyOfSite() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'deepore-site-'));
+  fs.cpSync(SITE, dir, { recursive: true });
+  const port = Number(process.env.DEEPORE_TEST_PORT || 8093) + 1;
+  const server = spawn('python3', [path.join(ROOT, 'scripts', 'serve.py'), '--port', String(port), dir], { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; ; ++tries) {
+    try {
+      if ((await fetch(url + 'index.html')).ok) break;
+    } catch (error) {
+      if (tries > 100) throw new Error(`the copy of the site is not served at ${url}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return {
+    url,
+    dir,
+    stop() {
+      server.kill();
+      fs.rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+// A new build served while the game is open: the browser installs it in the
+// background; when the player leaves the page it takes over, the old build's
+// cache goes, and the page is the new build when it is shown again, with the
+// game as it was left.
+test('a new build served meanwhile takes over when the page is hidden, with nothing lost', async ({ game, page }) => {
+  const site = await serveCopyOfSite();
+  try {
+    await game.playToMining({ url: site.url });
+    await breakStone(game, page);
+    await expect(game.ui('Game.MetroText')).toHaveText('1m');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // Only a page the worker controls takes updates: the second visit.
+    await page.reload();
+    await game.drive('scene mining');
+    await game.waitForScene('mining');
+    expect(await page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    const cachesOf = () => page.evaluate(() => caches.keys());
+
+    // A rebuild writes a new stamp.
+    const stampFile = path.join(site.dir, 'build_stamp.js');
+    const stampText = fs.readFileSync(stampFile, 'utf8');
+    const oldStamp = stampText.match(/stamp: "([0-9a-f]+)"/)[1];
+    const newStamp = oldStamp.split('').reverse().join('');
+    expect(await cachesOf()).toEqual([`deepore-build-${oldStamp}`]);
+    fs.writeFileSync(stampFile, stampText.replace(oldStamp, newStamp));
+
+    await page.evaluate(() => { window.oldPage = true; });
+    await game.setVisibility('hidden');
+    await game.setVisibility('visible');  // coming back looks for a new build
+    await expect.poll(() => page.evaluate(async () => Boolean((await navigator.serviceWorker.getRegistration()).waiting)),
+      { timeout: 20_000 }).toBe(true);
+    expect(await page.evaluate(() => window.oldPage), 'no reload while the player is in the game').toBe(true);
+
+    await game.setVisibility('hidden');  // the player leaves: the new build takes over
+    await expect.poll(() => page.evaluate(() => window.oldPage === undefined).catch(() => false), { timeout: 20_000 })
+      .toBe(true);
+    await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
+    await expect.poll(cachesOf).toEqual([`deepore-build-${newStamp}`]);
+    await game.drive('scene mining');
+    await game.waitForScene('mining');
+    await expect(game.ui('Game.MetroText')).toHaveText('1m');
+  } finally {
+    site.stop();
+  }
 });
