@@ -128,9 +128,23 @@
     return above(element) || Array.from(element.querySelectorAll('.panel, .dialog')).some(above);
   }
 
+  // A keyboard player who opened a panel or a dialog goes on in it: the
+  // focus, on a control now covered, moves to the first control of the last
+  // panel or dialog shown.
+  function focusWhatCovers(container) {
+    const overlays = Array.from(container.querySelectorAll('.panel, .dialog')).reverse();
+    for (const overlay of overlays) {
+      if (overlay.closest('[hidden], [inert]')) continue;
+      const first = Array.from(overlay.querySelectorAll('button, [role="button"]'))
+        .find(function (control) { return control.checkVisibility() && !control.closest('[inert]'); });
+      if (first) return first.focus();
+    }
+  }
+
   function keepCoveredOutOfReach(container) {
     let covered = new Set();
     const update = function () {
+      const focused = document.activeElement;
       const under = new Set();
       for (const overlay of container.querySelectorAll('.panel, .mask')) {
         if (overlay.closest('[hidden]')) continue;
@@ -144,6 +158,7 @@
       for (const element of covered) if (!under.has(element)) element.inert = false;
       for (const element of under) element.inert = true;
       covered = under;
+      if (focused && focused.closest('[inert]')) focusWhatCovers(container);
     };
     new MutationObserver(update).observe(container, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
   }

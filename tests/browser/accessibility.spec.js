@@ -74,6 +74,9 @@ test('the keyboard alone strikes and breaks the stone and opens and closes a pan
   await tabTo(page, '[data-press="Transition.GoToShop"][data-arg="0"]');
   await page.keyboard.press('Enter');
   await expect(game.ui('Transition.ShopPanel')).toBeVisible();
+  // The focus goes on in the panel that came up.
+  await expect.poll(() => page.evaluate(() => document.activeElement.closest('[data-ui="Transition.ShopPanel"]') !== null))
+    .toBe(true);
   await settled(page);
   const close = await tabTo(page, '[data-press="Transition.GoToShop"][data-arg="1"]');
   expect(close.ring, 'the focused close shows a ring').toBe(true);
