@@ -74,10 +74,25 @@
 
   // What the last frames cost the main thread, [game.frame ms, parse and DOM
   // apply ms] each, and when the first one ended (ms since the page opened):
-  // window.deepore.frameTimes(), read by scripts/browser_perf.
+  // window.deepore.frameTimes(), read by scripts/browser_perf. A ring of the
+  // latest frames, so that a game nobody measures spends two stores a frame.
   const FRAME_TIMES_KEPT = 1024;
-  const frameTimes = [];
+  const logicTimes = new Float64Array(FRAME_TIMES_KEPT);
+  const applyTimes = new Float64Array(FRAME_TIMES_KEPT);
+  let framesTimed = 0;  // since the last frameTimes() call; the ring keeps the last FRAME_TIMES_KEPT
   let firstFrameAt = null;
+
+  // The frames timed since the last call, oldest first; the ring starts afresh.
+  function takeFrameTimes() {
+    const kept = Math.min(framesTimed, FRAME_TIMES_KEPT);
+    const frames = [];
+    for (let i = framesTimed - kept; i < framesTimed; ++i) {
+      const at = i % FRAME_TIMES_KEPT;
+      frames.push([logicTimes[at], applyTimes[at]]);
+    }
+    framesTimed = 0;
+    return frames;
+  }
 
   function frame(timestamp) {
     if (!running) return;
@@ -101,8 +116,9 @@
     }
     const ended = performance.now();
     if (firstFrameAt === null) firstFrameAt = ended;
-    if (frameTimes.length === FRAME_TIMES_KEPT) frameTimes.shift();
-    frameTimes.push([ran - started, ended - ran]);
+    const at = framesTimed++ % FRAME_TIMES_KEPT;
+    logicTimes[at] = ran - started;
+    applyTimes[at] = ended - ran;
     requestAnimationFrame(frame);
   }
 
@@ -283,7 +299,7 @@
       // The service stand-ins' screens shown now ("signIn", "video", ...).
       serviceScreens: function () { return services.shown(); },
       // The frame costs since the last call (see frame()), and the first frame's end.
-      frameTimes: function () { return { firstFrameAt: firstFrameAt, frames: frameTimes.splice(0) }; },
+      frameTimes: function () { return { firstFrameAt: firstFrameAt, frames: takeFrameTimes() }; },
     });
     services = page.createServices(document.getElementById('services'), window.deepore.drive);
     status.textContent = 'version ' + window.deepore.version;
