@@ -142,18 +142,33 @@ test.describe('art', () => {
 // Records every CSS animation that starts in the page, from its first load:
 // its name, where it ran (the element's data-ui, or its scene's screen) and
 // its duration in seconds.
+//
+// The loading screen is shown for a frame: a busy machine may drop it before
+// it is painted, and then its fade never starts. For it, what it is styled to
+// play is recorded as it is put in.
 function recordMotion(page) {
   return page.addInitScript(() => {
     window.motions = [];
-    document.addEventListener('animationstart', (event) => {
-      const target = event.target;
+    const record = (target, name) => {
       const root = target.closest('[data-scene-root]');
       window.motions.push({
-        name: event.animationName,
+        name,
         ui: target.dataset.ui || (root ? 'screen:' + root.dataset.sceneRoot : target.className),
         duration: parseFloat(getComputedStyle(target).animationDuration),
       });
-    }, true);
+    };
+    document.addEventListener('animationstart', (event) => record(event.target, event.animationName), true);
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        for (const added of change.addedNodes) {
+          if (!(added instanceof Element) || added.dataset.sceneRoot !== 'loading') continue;
+          for (const element of [added, ...added.querySelectorAll('*')]) {
+            const name = getComputedStyle(element).animationName;
+            if (name !== 'none') record(element, name);
+          }
+        }
+      }
+    }).observe(document, { childList: true, subtree: true });
   });
 }
 const motions = (page) => page.evaluate(() => window.motions.splice(0));
@@ -195,8 +210,10 @@ const MOVES = [
     // starts it again (and a stone shown later does not play a stale one).
     what: 'two taps hit the stone twice',
     act: async ({ game, page }) => {
+      // Played in no time with reduced motion, the class can come and go
+      // between two looks at it: the hit's start is what was recorded.
       await page.locator('[data-tap="Stone"]').tap();
-      await expect(game.ui('HitHelper.Animator')).toHaveClass(/\btrigger-hit\b/);
+      await expect.poll(() => page.evaluate(() => window.motions.filter((m) => m.name === 'hit').length)).toBe(1);
       await expect(game.ui('HitHelper.Animator')).not.toHaveClass(/\btrigger-hit\b/);
       await page.locator('[data-tap="Stone"]').tap();
     },

@@ -4,20 +4,33 @@
 
 const { test, expect } = require('./fixtures');
 
+// The presses of an overlay's shown step buttons, read in one look (the
+// game can move on between two looks); null while the overlay is hidden.
+function shownSteps(game, overlay) {
+  return game.page.evaluate((name) => {
+    const element = document.querySelector(`[data-ui="${name}"]`);
+    if (!element || !element.checkVisibility()) return null;
+    return Array.from(element.querySelectorAll('button'))
+      .filter((button) => button.checkVisibility())
+      .map((button) => button.dataset.press);
+  }, overlay);
+}
+
 // Presses the shown step button of an overlay until the overlay is gone;
 // the presses it made, in order.
 async function stepThrough(game, overlay) {
   const presses = [];
-  const shown = game.ui(overlay).locator('button:visible');
-  while (await game.ui(overlay).isVisible()) {
+  for (let steps = await shownSteps(game, overlay); steps !== null; steps = await shownSteps(game, overlay)) {
     if (presses.length > 30) throw new Error(`${overlay} does not end`);
-    await expect(shown).toHaveCount(1);
-    const press = await shown.getAttribute('data-press');
+    expect(steps, `${overlay} shows one step button`).toHaveLength(1);
+    const [press] = steps;
     if (presses.length === 0) await game.shot(`${overlay}-first-step`);
     presses.push(press);
-    await shown.click();
-    await expect.poll(async () => (await game.ui(overlay).isVisible()) &&
-      (await shown.count()) === 1 && (await shown.getAttribute('data-press')) === press).toBe(false);
+    await game.ui(overlay).locator(`button[data-press="${press}"]`).click();
+    await expect.poll(async () => {
+      const now = await shownSteps(game, overlay);
+      return now !== null && now.length === 1 && now[0] === press;
+    }, `${press} moves ${overlay} on`).toBe(false);
   }
   return presses;
 }
