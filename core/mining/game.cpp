@@ -50,6 +50,7 @@ const std::string& Game::text(Language::Table Language::*table, std::size_t inde
 void Game::onCreate() {
   if (store().hasKey(keys::SliderRound().encoded())) SaverSlider = store().getInt(keys::SliderRound().encoded());
   Health.setValue(100);
+  restoreUncollected();
 }
 
 void Game::onFrame() {

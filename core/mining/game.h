@@ -18,6 +18,7 @@
 #include "core/state/text_form.h"
 #include "core/text/language.h"
 #include "platform/component.h"
+#include "platform/random.h"
 #include "platform/ui.h"
 
 namespace deepore {
@@ -85,6 +86,7 @@ class Game : public Component {
   std::array<double, kOreCount> Rewarded{};  // reward counters; never stored
   std::array<Label, kOreCount> RewardStones;
   int32_t Rand = 0;  // the last draw
+  int32_t CyclesPerFrame = 200000;  // most auto-miner cycles one frame runs while catching up
   Widget RewardPanel;
   Widget RewardMask;
   InventoryAnim* Anim = nullptr;
@@ -109,6 +111,9 @@ class Game : public Component {
   void AnimationPerk();
   void ExitReward();
   void RewardAnim();
+
+  // Whether an owned auto-miner still has a cycle's time owed.
+  bool autoMinersCatchingUp();
 
   template <class V>
   void describe(V& v) {
@@ -161,6 +166,7 @@ class Game : public Component {
     v.field("Rewarded", Rewarded);
     v.field("RewardStones", RewardStones);
     v.field("Rand", Rand);
+    v.field("CyclesPerFrame", CyclesPerFrame);
     v.field("RewardPanel", RewardPanel);
     v.field("RewardMask", RewardMask);
     v.field("Anim", Anim);
@@ -198,9 +204,10 @@ class Game : public Component {
   void signInIndicator();
 
   // Auto-miners.
+  void restoreUncollected();
   void autoMinerCycles();
-  void cycle(int miner, double& owed);
-  void counterUpdate(int ore, double amount);
+  void cycle(int miner, double& owed, Random& draws, std::array<bool, kOreCount>& fed);
+  void showCounter(int ore);
   void openRewardPanel();
 
   // A break.
@@ -215,6 +222,7 @@ class Game : public Component {
   text_form::Cached depthText_;
   // Whole units of each counter that closings of the reward panel have paid.
   std::array<double, kOreCount> paid_{};
+  bool openPanel_ = false;  // a cycle of this frame (or ore carried over) opens the reward panel
 
   // Entry `index` of a table of the current language.
   const std::string& text(Language::Table Language::*table, std::size_t index) const;

@@ -1,5 +1,11 @@
-// Game: the auto-miners turn owed time into reward counters, one cycle per
-// miner and frame; closing the reward panel pays the counters out.
+// Game: the auto-miners turn owed time into reward counters; closing the
+// reward panel pays the counters out.
+//
+// Time owed for a long absence is caught up at once: each frame runs round
+// after round of cycles, every miner with a cycle's time owed running one per
+// round in miner order, which gives the same draws in the same order and the
+// same amounts as one round a frame would, only sooner. A frame stops after
+// CyclesPerFrame cycles, at the end of a round, and the next frame goes on.
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,49 +34,86 @@ int32_t shownUnits(double counter) {
 
 }  // namespace
 
-void Game::autoMinerCycles() {
+// What the miners dug before this screen and nobody collected is still on the
+// counters, and the panel offers it again.
+void Game::restoreUncollected() {
   if (!Times) return;
-  for (int miner = 1; miner <= kAutoMiners; ++miner) {
-    double& owed = Times->owed(miner);
-    // Time that passed before the miner was bought yields nothing.
-    if (!store().hasKey(autoMinerKey(miner).encoded())) {
-      owed = 0;
-    } else if (owed >= kCycleSeconds) {
-      cycle(miner, owed);
-    }
+  for (int ore = 0; ore < kOreCount; ++ore) {
+    if (Times->Uncollected[ore] == 0) continue;
+    Rewarded[ore] = Times->Uncollected[ore];
+    showCounter(ore);
+    if (Rewarded[ore] >= 1) openPanel_ = true;
   }
 }
 
-void Game::cycle(int miner, double& owed) {
+void Game::autoMinerCycles() {
+  if (!Times) return;
+  std::array<bool, kAutoMiners> owned{};
+  bool anyOwed = false;
+  for (int miner = 1; miner <= kAutoMiners; ++miner) {
+    owned[miner - 1] = store().hasKey(autoMinerKey(miner).encoded());
+    double& owed = Times->owed(miner);
+    // Time that passed before the miner was bought yields nothing.
+    if (!owned[miner - 1]) owed = 0;
+    anyOwed = anyOwed || owed >= kCycleSeconds;
+  }
+  if (!anyOwed && !openPanel_) return;
+
+  std::array<bool, kOreCount> fed{};
+  Random* draws = anyOwed ? &random() : nullptr;
+  for (int64_t cycles = 0; anyOwed && cycles < CyclesPerFrame;) {
+    anyOwed = false;
+    for (int miner = 1; miner <= kAutoMiners; ++miner) {
+      double& owed = Times->owed(miner);
+      if (!owned[miner - 1] || owed < kCycleSeconds) continue;
+      cycle(miner, owed, *draws, fed);
+      ++cycles;
+      anyOwed = anyOwed || owed >= kCycleSeconds;
+    }
+  }
+  for (int ore = 0; ore < kOreCount; ++ore) {
+    if (!fed[ore]) continue;
+    showCounter(ore);
+    Times->Uncollected[ore] = Rewarded[ore] - paid_[ore];
+  }
+  if (openPanel_) openRewardPanel();
+  openPanel_ = false;
+}
+
+bool Game::autoMinersCatchingUp() {
+  if (!Times) return false;
+  for (int miner = 1; miner <= kAutoMiners; ++miner)
+    if (Times->owed(miner) >= kCycleSeconds && store().hasKey(autoMinerKey(miner).encoded())) return true;
+  return false;
+}
+
+void Game::cycle(int miner, double& owed, Random& draws, std::array<bool, kOreCount>& fed) {
   const AutoMiner& rules = autoMiners()[miner - 1];
-  if (miner == 1) {
-    counterUpdate(0, rules.amount);
+  const auto feed = [&](std::size_t ore) {
+    Rewarded[ore] += rules.amount;
+    fed[ore] = true;
     owed -= kCycleSeconds;
-    if (Rewarded[0] >= 1) openRewardPanel();
+  };
+  if (miner == 1) {
+    feed(0);
+    if (Rewarded[0] >= 1) openPanel_ = true;
     return;
   }
   if (miner == 2) {
-    Rand = random().range(0, rules.draw);
+    Rand = draws.range(0, rules.draw);
     for (std::size_t ore = 0; ore < rules.bounds.size(); ++ore) {
-      if (feeds(rules, ore, Rand)) {
-        counterUpdate(static_cast<int>(ore), rules.amount);
-        owed -= kCycleSeconds;
-      }
-      if (Rewarded[ore] >= 1) openRewardPanel();
+      if (feeds(rules, ore, Rand)) feed(ore);
+      if (Rewarded[ore] >= 1) openPanel_ = true;
     }
     return;
   }
-  openRewardPanel();
-  Rand = random().range(0, rules.draw);
-  for (std::size_t ore = 0; ore < rules.bounds.size(); ++ore) {
-    if (!feeds(rules, ore, Rand)) continue;
-    counterUpdate(static_cast<int>(ore), rules.amount);
-    owed -= kCycleSeconds;
-  }
+  openPanel_ = true;
+  Rand = draws.range(0, rules.draw);
+  for (std::size_t ore = 0; ore < rules.bounds.size(); ++ore)
+    if (feeds(rules, ore, Rand)) feed(ore);
 }
 
-void Game::counterUpdate(int ore, double amount) {
-  Rewarded[ore] += amount;
+void Game::showCounter(int ore) {
   char units[16];
   const char* end = std::to_chars(units, units + sizeof units, shownUnits(Rewarded[ore])).ptr;
   RewardStones[ore].setText(std::string_view(units, static_cast<std::size_t>(end - units)));
@@ -86,19 +129,17 @@ void Game::ExitReward() { invokeLater("RewardAnim", 0.5); }
 
 // The counters keep growing for the life of the screen; each closing pays
 // only the whole units the counter gained since the last one paid, so no
-// unit is paid twice.
+// unit is paid twice. Time owed and not yet mined stays owed.
 void Game::RewardAnim() {
   RewardPanel.setActive(false);
   RewardMask.setActive(false);
-  if (Ellements) {
-    for (int ore = 0; ore < kOreCount; ++ore) {
-      const double units = wholeUnits(Rewarded[ore]);
-      Ellements->stock(ore)[0] += units - paid_[ore];
-      paid_[ore] = units;
-    }
+  if (!Ellements) return;
+  for (int ore = 0; ore < kOreCount; ++ore) {
+    const double units = wholeUnits(Rewarded[ore]);
+    Ellements->stock(ore)[0] += units - paid_[ore];
+    paid_[ore] = units;
+    if (Times) Times->Uncollected[ore] = Rewarded[ore] - paid_[ore];
   }
-  if (Times)
-    for (int miner = 1; miner <= kAutoMiners; ++miner) Times->owed(miner) = 0;
 }
 
 }  // namespace deepore

@@ -14,6 +14,7 @@ void addAutoSave(SceneBuilder& scene, MiningScene& mining) {
   autoSave.Values = &mining.values;
   autoSave.Sample = &mining.smelt;
   autoSave.Times = &mining.timerAuto;
+  autoSave.Melt = &mining.timerMelt;
   autoSave.watch(keys::StartMelt());
 
   const OpBinding save{"AutoSave", "SaveNow", {}};

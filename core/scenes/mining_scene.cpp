@@ -42,6 +42,7 @@ void miningScene(SceneBuilder& scene) {
   Russian* texts = scene.processWide<Russian>("Russian");
 
   readSetting(scene, {"mining", "stoneReward"}, stone.Reward);
+  readSetting(scene, {"mining", "autoMinerCyclesPerFrame"}, game.CyclesPerFrame);
   const reflect::Json* markers = scene.setting({"mining", "presenceMarkers"});
   if (markers && markers->is_array() && markers->size() == kOreCount &&
       std::all_of(markers->begin(), markers->end(), [](const auto& m) { return m.is_number_integer(); })) {
@@ -62,6 +63,7 @@ void miningScene(SceneBuilder& scene) {
   spawner.Ellements = &resource;
   spawner.Texts = texts;
   timerMelt.Data = &smelt;
+  timerMelt.Ellements = &resource;
 
   scene.tapTarget("Stone", "HitHelper", {{"Game", "Click", {}}});
   // Leaving the screen writes the state first, so the next scene finds it.
@@ -105,6 +107,7 @@ void miningScene(SceneBuilder& scene) {
   addSettings(scene, mining);
   addSmelter(scene, mining);
   addPerks(scene, mining);
+  addAwayReport(scene, mining);
   addAutoSave(scene, mining);
 }
 

@@ -40,6 +40,7 @@ void addBonuses(SceneBuilder& scene, MiningScene& mining);  // money, smelter an
 void addSettings(SceneBuilder& scene, MiningScene& mining);  // settings panel: language, leaderboard, achievements
 void addSmelter(SceneBuilder& scene, MiningScene& mining);  // smelter panel, its sounds and tutorial
 void addPerks(SceneBuilder& scene, MiningScene& mining);  // perk panel, pick perk button
+void addAwayReport(SceneBuilder& scene, MiningScene& mining);  // the welcome-back summary
 void addAutoSave(SceneBuilder& scene, MiningScene& mining);  // last: saves during play
 
 }  // namespace deepore

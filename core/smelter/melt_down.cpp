@@ -65,6 +65,7 @@ void MeltDown::onFrame() {
   const bool chosen = hasKey(keys::ChoicedOre());
   bool started = hasKey(keys::StartMelt());
   setCount(Ellemets->CountMelt);
+  awayOnShownPanel(started);
   ChekerFunction(started);
   CheckerOre(chosen);
   TextChocied();
@@ -97,6 +98,14 @@ void MeltDown::onFrame() {
   Ellemets->TimerMelt = 0;
   if (run.Seconds > 0 || !started) return;
   completeSmelt();
+}
+
+// The game came back to a shown panel: the time away goes on the run at once,
+// not only at the panel's next opening.
+void MeltDown::awayOnShownPanel(bool started) {
+  if (!started || !Timer || !(Timer->SetTime > 0) || !Goind || !Goind->MeltDown.isActive()) return;
+  catchUp(static_cast<float>(Timer->SetTime));
+  Timer->SetTime = 0;
 }
 
 // A running smelt shows its ore and no start controls.

@@ -222,6 +222,7 @@ class MeltDown : public Component {
 
  private:
   // Frame step parts, in the order the frame step runs them.
+  void awayOnShownPanel(bool started);
   void ChekerFunction(bool started);
   void CheckerOre(bool chosen);
   void TextChocied();

@@ -19,6 +19,7 @@ void AutoSave::SaveNow() {
   if (Values) Values->SetValue();
   if (Sample) Sample->SetData();
   if (Times) Times->SaveTime();
+  if (Melt) Melt->SaveTime();
 }
 
 bool AutoSave::watchedKeysChanged() {

@@ -4,8 +4,8 @@
 // smelt starts, completes or is cleared; a bonus starts or ends), and when a
 // control that buys something presses SaveNow.
 //
-// It never calls TimerMelt.SaveTime: that re-stamps the wall clock and would
-// count the same seconds twice.
+// The timers' saves stamp the wall clock too: the game has been played up to
+// now, so a game killed later is credited the time from this save on.
 #pragma once
 
 #include <vector>
@@ -15,6 +15,7 @@
 #include "core/state/sample_data.h"
 #include "core/state/store_key.h"
 #include "core/state/timer_auto.h"
+#include "core/state/timer_melt.h"
 #include "platform/component.h"
 
 namespace deepore {
@@ -26,6 +27,7 @@ class AutoSave : public Component {
   ResourceValue* Values = nullptr;
   SampleData* Sample = nullptr;
   TimerAuto* Times = nullptr;
+  TimerMelt* Melt = nullptr;
 
   // Keys whose appearing or going is worth a save; set by the scene.
   void watch(const StoreKey& key) { watched_.push_back({&key, false}); }
@@ -42,6 +44,7 @@ class AutoSave : public Component {
     v.field("Values", Values);
     v.field("Sample", Sample);
     v.field("Times", Times);
+    v.field("Melt", Melt);
     v.op("SaveNow", &AutoSave::SaveNow);
   }
 

@@ -1,24 +1,36 @@
 #include "core/state/away_stamp.h"
 
+#include <cstdio>
 #include <string>
 
 namespace deepore {
 
-std::optional<double> measureAndRestamp(KeyValueStore& store, const StoreKey& key, const WallClock& clock, Log& log,
-                                        std::string_view owner) {
+std::optional<double> timeAwayAndRestamp(KeyValueStore& store, const StoreKey& key, const WallClock& clock, Log& log,
+                                         std::string_view owner) {
   const LocalDateTime now = clock.now();
   std::optional<double> span;
   if (store.hasKey(key.encoded())) {
     const std::string text = store.getString(key.encoded());
     LocalDateTime stamp;
-    if (parseDateTime(text, stamp))
-      span = toLocalSeconds(now) - toLocalSeconds(stamp);
-    else  // quoted in part: a damaged store may hold anything
+    if (!parseDateTime(text, stamp)) {  // quoted in part: a damaged store may hold anything
       log.write(std::string(owner) + ": the stamp \"" + key.name() + "\" holds \"" + text.substr(0, 40) +
                 "\", not a date and time as MM/DD/YYYY HH:MM:SS; no time away is credited and a new stamp is written");
+    } else if (const double seconds = toLocalSeconds(now) - toLocalSeconds(stamp); seconds >= 0) {
+      span = seconds;
+    } else {
+      char line[200];
+      std::snprintf(line, sizeof line, ": the clock is %.0f s behind the stamp \"%s\" (set back?); nothing is credited",
+                    -seconds, text.c_str());
+      log.write(std::string(owner) + line);
+      span = 0;
+    }
   }
   store.setString(key.encoded(), formatDateTime(now));
   return span;
+}
+
+void restamp(KeyValueStore& store, const StoreKey& key, const WallClock& clock) {
+  store.setString(key.encoded(), formatDateTime(clock.now()));
 }
 
 }  // namespace deepore

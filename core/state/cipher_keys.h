@@ -48,6 +48,7 @@ inline constexpr std::string_view kRunCount = "rnCnt";
 // "ValueTimerSaver3": per auto-miner 1..8, its owed seconds.
 inline constexpr std::array<std::string_view, 8> kAutoOwed = {"aOw1", "aOw2", "aOw3", "aOw4",
                                                               "aOw5", "aOw6", "aOw7", "aOw8"};
+inline constexpr std::string_view kUncollected = "aUnc";  // per ore, what the miners dug and nobody collected
 
 // "ValueTimerSaver2"
 inline constexpr std::string_view kSetTimer = "sTmR";

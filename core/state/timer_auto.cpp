@@ -1,5 +1,7 @@
 #include "core/state/timer_auto.h"
 
+#include <cmath>
+
 #include "core/state/away_stamp.h"
 #include "core/state/keys.h"
 #include "core/state/store_key.h"
@@ -23,25 +25,47 @@ double& TimerAuto::owed(int miner) {
   return this->*kOwed.at(static_cast<std::size_t>(miner - 1));
 }
 
-void TimerAuto::onCreate() { GetData(); }
-void TimerAuto::onPause(bool) { Saver(); }
-void TimerAuto::onQuit() { Saver(); }
-void TimerAuto::SaveTime() { SetData(); }
+void TimerAuto::onCreate() {
+  GetData();
+  comeBack();
+}
 
+void TimerAuto::onPause(bool paused) { paused ? playedUntilNow() : comeBack(); }
+void TimerAuto::onQuit() { playedUntilNow(); }
+void TimerAuto::SaveTime() { playedUntilNow(); }
+
+// A record from before the uncollected ore was kept loads whole, with none.
 void TimerAuto::GetData() {
   const LoadResult result = loadRecord(store(), recordKey(), value, [this](auto& v) { bindValue(v); });
   logIncompleteLoad(log(), name(), recordKey(), result);
+  if (result.existed && !value.EncryptUncollected.empty()) {
+    RecordLoader dug;
+    bindUncollected(dug);
+    logIncompleteLoad(log(), name(), recordKey(), {true, dug.complete(), "the ore not collected: " + dug.failure()});
+  }
+  for (int miner = 1; miner <= kMiners; ++miner) owed(miner) = owedOrNothing(owed(miner));
+  for (double& ore : Uncollected)
+    if (!std::isfinite(ore)) ore = 0;
 }
 
-void TimerAuto::SetData() { saveRecord(store(), recordKey(), value, [this](auto& v) { bindValue(v); }); }
+void TimerAuto::SetData() {
+  saveRecord(store(), recordKey(), value, [this](auto& v) {
+    bindValue(v);
+    bindUncollected(v);
+  });
+}
 
-// Each notice replaces what is owed: time measured at an earlier notice and not
-// yet turned into ore is dropped, never added twice.
-void TimerAuto::Saver() {
-  const std::optional<double> span = measureAndRestamp(store(), keys::TimeSaver3(), clock(), log(), name());
-  if (!span) return;
-  Times = *span;
-  for (int miner = 1; miner <= kMiners; ++miner) owed(miner) = *span;
+// Added to what is still owed: time away not yet turned into ore is never
+// dropped by the next notice.
+void TimerAuto::comeBack() {
+  Times = timeAwayAndRestamp(store(), keys::TimeSaver3(), clock(), log(), name()).value_or(0);
+  for (int miner = 1; miner <= kMiners; ++miner) owed(miner) += Times;
+  SetData();
+}
+
+void TimerAuto::playedUntilNow() {
+  restamp(store(), keys::TimeSaver3(), clock());
+  SetData();
 }
 
 }  // namespace deepore

@@ -1,14 +1,20 @@
-// TimerAuto: the seconds the eight auto-miners are owed for time the app spent
-// away. Every suspension, resumption and quit notice measures the wall-clock
-// time since the previous notice into all eight and stamps the clock anew
-// ("TimeSaver3"); the mining screen turns owed time into ore. The record
-// "ValueTimerSaver3" holds the owed seconds as of the last SaveTime and is
-// loaded when the component is created.
+// TimerAuto: the seconds the eight auto-miners are owed for the time the game
+// was away. The stamp "TimeSaver3" marks the moment up to which the game was
+// played: leaving it (suspension, quit) and every save during play (SaveTime)
+// set it to now. Coming back (the mining screen created, so also the app's
+// start, and the app resumed) adds the time since the stamp to what all eight
+// are owed, and the mining screen turns owed time into ore. The record
+// "ValueTimerSaver3" holds the owed seconds and the ore the miners dug that
+// the player has not collected yet (the mining screen keeps it current); it
+// is loaded when the component is created and written together with every
+// new stamp, so that a game killed at any moment finds them agreeing: time
+// turned into ore is either still owed or dug, never both and never neither.
 #pragma once
 
 #include <array>
 
 #include "core/state/cipher_keys.h"
+#include "core/state/ores.h"
 #include "core/state/save_record.h"
 #include "platform/component.h"
 
@@ -22,6 +28,7 @@ class TimerAuto : public Component {
   struct Value {
     RecordText EncryptAuto1, EncryptAuto2, EncryptAuto3, EncryptAuto4;
     RecordText EncryptAuto5, EncryptAuto6, EncryptAuto7, EncryptAuto8;
+    RecordTexts EncryptUncollected;  // nothing in a record from before it was kept
     template <class V>
     void describe(V& v) {
       v.field("EncryptAuto1", EncryptAuto1);
@@ -32,17 +39,20 @@ class TimerAuto : public Component {
       v.field("EncryptAuto6", EncryptAuto6);
       v.field("EncryptAuto7", EncryptAuto7);
       v.field("EncryptAuto8", EncryptAuto8);
+      v.field("EncryptUncollected", EncryptUncollected);
     }
   };
 
-  double Times = 0;  // the last measured span, seconds
+  double Times = 0;  // the time away credited when the game last came back, seconds; 0 when none
   double Auto1 = 0, Auto2 = 0, Auto3 = 0, Auto4 = 0, Auto5 = 0, Auto6 = 0, Auto7 = 0, Auto8 = 0;
+  // Ore dug by the miners and not collected yet, by ore index.
+  std::array<double, kOreCount> Uncollected{};
   Value value;
 
   // The seconds owed to auto-miner `miner`, 1..8.
   double& owed(int miner);
 
-  // Writes the record now; measures nothing.
+  // Played up to now: writes the record and stamps the clock.
   void SaveTime();
 
   void onCreate() override;
@@ -60,6 +70,7 @@ class TimerAuto : public Component {
     v.field("Auto6", Auto6);
     v.field("Auto7", Auto7);
     v.field("Auto8", Auto8);
+    v.field("Uncollected", Uncollected);
     v.field("value", value);
     v.op("SaveTime", &TimerAuto::SaveTime);
   }
@@ -73,11 +84,19 @@ class TimerAuto : public Component {
     for (int miner = 1; miner <= kMiners; ++miner)
       v.member(*members[miner - 1], owed(miner), cipher_keys::kAutoOwed[miner - 1]);
   }
+  // The ore not collected, written with the rest and read only when the
+  // record has it.
+  template <class V>
+  void bindUncollected(V& v) {
+    for (std::size_t ore = 0; ore < Uncollected.size(); ++ore)
+      v.element(value.EncryptUncollected, ore, Uncollected[ore], cipher_keys::kUncollected);
+  }
 
  private:
   void GetData();
   void SetData();
-  void Saver();
+  void comeBack();
+  void playedUntilNow();
 };
 
 }  // namespace deepore

@@ -17,16 +17,15 @@ const StoreKey& recordKey() {
 
 void TimerMelt::onCreate() {
   if (!Data) log().write(name() + ": Data is not set; the scene must point it at its SampleData, or no away frames are counted");
+  if (!Ellements)
+    log().write(name() + ": Ellements is not set; the frames of a smelt away from its panel are lost when the game is left");
   GetData();
+  comeBack();
 }
 
-void TimerMelt::onPause(bool) { Saver(); }
-void TimerMelt::onQuit() { Saver(); }
-
-void TimerMelt::SaveTime() {
-  SetData();
-  Saver();
-}
+void TimerMelt::onPause(bool paused) { paused ? playedUntilNow() : comeBack(); }
+void TimerMelt::onQuit() { playedUntilNow(); }
+void TimerMelt::SaveTime() { playedUntilNow(); }
 
 // Time away is owed only to a run: with none, whatever a notice measured is
 // dropped at the next frame.
@@ -38,16 +37,28 @@ void TimerMelt::onFrame() {
 void TimerMelt::GetData() {
   const LoadResult result = loadRecord(store(), recordKey(), value, [this](auto& v) { bindValue(v); });
   logIncompleteLoad(log(), name(), recordKey(), result);
+  SetTime = owedOrNothing(SetTime);
 }
 
 void TimerMelt::SetData() { saveRecord(store(), recordKey(), value, [this](auto& v) { bindValue(v); }); }
 
-// Replaces what is owed, as TimerAuto does.
-void TimerMelt::Saver() {
-  const std::optional<double> span = measureAndRestamp(store(), keys::TimeSaver2(), clock(), log(), name());
-  if (!span) return;
-  Times = *span;
-  SetTime = *span;
+// Added to what is still owed, as TimerAuto does; owed only to a running smelt.
+void TimerMelt::comeBack() {
+  Times = timeAwayAndRestamp(store(), keys::TimeSaver2(), clock(), log(), name()).value_or(0);
+  if (store().hasKey(keys::StartMelt().encoded())) SetTime += Times;
+  SetData();
+}
+
+// The smelter applies SampleTimer as it applies the mining screen's count, so
+// moving one into the other changes nothing but that it is kept.
+void TimerMelt::playedUntilNow() {
+  if (Data && Ellements) {
+    Data->SampleTimer += Ellements->TimerMelt;
+    Ellements->TimerMelt = 0;
+  }
+  restamp(store(), keys::TimeSaver2(), clock());
+  SetData();
+  if (Data) Data->SetData();
 }
 
 }  // namespace deepore

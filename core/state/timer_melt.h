@@ -1,13 +1,19 @@
-// TimerMelt: the seconds the running smelt is owed for time the app spent away.
-// Every suspension, resumption and quit notice measures the wall-clock time
-// since the previous notice into SetTime and stamps the clock anew
-// ("TimeSaver2"); the smelter takes SetTime off the run when its screen opens.
-// Each frame it also counts the frames a run spends away from the smelter
-// screen into Data->SampleTimer. The record "ValueTimerSaver2" holds SetTime as
-// of the last SaveTime and is loaded when the component is created.
+// TimerMelt: the seconds the running smelt is owed for the time the game was
+// away; the smelter takes SetTime off the run when its panel shows. Its stamp
+// "TimeSaver2" works as TimerAuto's: leaving the game and every save during
+// play (SaveTime) stamp the clock, coming back (the mining screen created, the
+// app resumed) adds the time since the stamp to SetTime. The time the game
+// was played is counted by frames instead: with the panel shown by the
+// countdown, with it hidden by the mining screen in Ellements->TimerMelt,
+// which is never stored; so every stamp first moves that count into the
+// stored Data->SampleTimer, and writes both records with the stamp. Each
+// frame it also counts the frames of a run into Data->SampleTimer while
+// "DontMelt" exists. The record "ValueTimerSaver2" holds SetTime and is
+// loaded when the component is created.
 #pragma once
 
 #include "core/state/cipher_keys.h"
+#include "core/state/resource.h"
 #include "core/state/sample_data.h"
 #include "core/state/save_record.h"
 #include "platform/component.h"
@@ -25,13 +31,14 @@ class TimerMelt : public Component {
     }
   };
 
-  double Times = 0;             // the last measured span, seconds
+  double Times = 0;             // the time away credited when the game last came back, seconds; 0 when none
   double SetTime = 0;           // seconds owed to the running smelt
   SampleData* Data = nullptr;   // the scene's smelt run
+  Resource* Ellements = nullptr;  // its TimerMelt: the frames of a run away from the smelter panel
   Value value;
 
-  // Writes the record with the owed seconds as they are, then measures and
-  // stamps as a notice does.
+  // Played up to now: keeps the frames counted for the run, writes the
+  // records and stamps the clock.
   void SaveTime();
 
   void onCreate() override;
@@ -44,6 +51,7 @@ class TimerMelt : public Component {
     v.field("Times", Times);
     v.field("SetTime", SetTime);
     v.field("Data", Data);
+    v.field("Ellements", Ellements);
     v.field("value", value);
     v.op("SaveTime", &TimerMelt::SaveTime);
   }
@@ -57,7 +65,8 @@ class TimerMelt : public Component {
  private:
   void GetData();
   void SetData();
-  void Saver();
+  void comeBack();
+  void playedUntilNow();
 };
 
 }  // namespace deepore

@@ -35,6 +35,7 @@ struct Language {
   Table AutoSample = Table(24);
   Table TrainingSample = Table(20);
   Table PerkText = Table(107);
+  Table AwaySample = Table(12);
 
   template <class V>
   void describe(V& v) {
@@ -47,6 +48,7 @@ struct Language {
     v.field("AutoSample", AutoSample);
     v.field("TrainingSample", TrainingSample);
     v.field("PerkText", PerkText);
+    v.field("AwaySample", AwaySample);
   }
 };
 

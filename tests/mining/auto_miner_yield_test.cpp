@@ -1,6 +1,9 @@
-// The auto-miners on the mining screen: owed time becomes cycles, one per
-// miner and frame; the reward panel opens and closing it pays each whole
-// unit once.
+// The auto-miners on the mining screen: owed time becomes cycles, caught up
+// at once with the draws one round a frame would make; the reward panel opens
+// and closing it pays each whole unit once; ore not collected goes with the
+// game to the next screen.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/mining/game.h"
@@ -26,10 +29,10 @@ struct YieldWorld : GameWorld {
 TEST(AutoMinerYield, FirstMinerCountsQuartersAndOpensThePanelAtOne) {
   YieldWorld w;
   w.own(1);
-  w.timerAuto().Auto1 = 240;
   const char* shown[] = {"0", "0", "1", "1"};  // 0.25, 0.5 (ties to even), 0.75, 1.0
   for (int cycle = 0; cycle < 4; ++cycle) {
     SCOPED_TRACE(cycle);
+    w.timerAuto().Auto1 += 60;
     w.frame();
     EXPECT_DOUBLE_EQ(w.game().Rewarded[0], 0.25 * (cycle + 1));
     EXPECT_EQ(w.game().RewardStones[0].text(), shown[cycle]);
@@ -113,41 +116,86 @@ TEST(AutoMinerYield, PanelOpensByMinerRule) {
 TEST(AutoMinerYield, ClosingThePanelPaysEachWholeUnitOnce) {
   YieldWorld w;
   w.own(1);
-  w.timerAuto().Auto1 = 600;  // ten cycles: 2.5, shown and paid as 2
-  for (int i = 0; i < 10; ++i) w.frame();
+  w.timerAuto().Auto1 = 630;  // ten cycles: 2.5, shown and paid as 2
+  w.frame();
   EXPECT_EQ(w.game().RewardStones[0].text(), "2");
   w.closeRewardPanel();
   EXPECT_EQ(w.resource().Stone[0], 2);
   EXPECT_FALSE(w.game().RewardPanel.isActive());
-  EXPECT_EQ(w.timerAuto().Auto1, 0) << "closing drops time not yet turned into cycles";
+  EXPECT_EQ(w.timerAuto().Auto1, 30) << "time not yet turned into cycles stays owed";
 
   w.closeRewardPanel();
   EXPECT_EQ(w.resource().Stone[0], 2) << "a second closing pays nothing more";
 
-  w.timerAuto().Auto1 = 240;  // four more cycles: 3.5, rounded to 4
-  for (int i = 0; i < 4; ++i) w.frame();
+  w.timerAuto().Auto1 += 210;  // four more cycles: 3.5, rounded to 4
+  w.frame();
   w.closeRewardPanel();
   EXPECT_EQ(w.resource().Stone[0], 4);
   EXPECT_EQ(w.game().Rewarded[0], 3.5);
 }
 
-TEST(AutoMinerYield, AnHourAwayIsSixtyCyclesOnePerFrame) {
+// However many cycles a frame may run, a week away with all eight miners
+// ends with the same counters, the same last draw and the same remainders as
+// one round a frame; the shipped budget runs it all in the first frame.
+TEST(AutoMinerYield, CatchingUpRunsTheSameCyclesAsOneRoundAFrame) {
+  struct Case {
+    const char* what;
+    int32_t cyclesPerFrame;  // 0: the shipped setting
+    int frames;
+  } cases[] = {{"one round a frame", 1, 10080}, {"125 rounds a frame", 1000, 81}, {"the shipped budget", 0, 1}};
+  std::optional<std::array<double, kOreCount>> firstCounters;
+  std::optional<int32_t> firstDraw;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    YieldWorld w;
+    if (c.cyclesPerFrame) w.game().CyclesPerFrame = c.cyclesPerFrame;
+    for (int miner = 1; miner <= TimerAuto::kMiners; ++miner) {
+      w.own(miner);
+      w.timerAuto().owed(miner) = 7 * 86400 + 59.5;
+    }
+    int frames = 0;
+    while (w.game().autoMinersCatchingUp()) {
+      w.frame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    for (int miner = 1; miner <= TimerAuto::kMiners; ++miner) EXPECT_EQ(w.timerAuto().owed(miner), 59.5) << miner;
+    EXPECT_TRUE(w.game().RewardPanel.isActive());
+    if (!firstCounters) {
+      firstCounters = w.game().Rewarded;
+      firstDraw = w.game().Rand;
+      continue;
+    }
+    EXPECT_EQ(w.game().Rewarded, *firstCounters);
+    EXPECT_EQ(w.game().Rand, *firstDraw);
+  }
+  ASSERT_TRUE(firstCounters);
+  double total = 0;
+  for (double counter : *firstCounters) total += counter;
+  EXPECT_NEAR(total, 10080 * (0.25 + 0.75 + 1.25 + 2.08 + 3.25 + 4 + 4.75 + 5.5), 1e-6);
+}
+
+// The counters the player has not collected go with the game: a new mining
+// screen (a restart, or the screen entered again) starts from them, offers
+// them on the panel, and closing it pays them once.
+TEST(AutoMinerYield, OreNotCollectedIsOfferedAgainOnTheNextScreen) {
   YieldWorld w;
   w.own(1);
-  w.own(8);
-  w.clock.set({2027, 1, 1, 10, 0, 0, 0});
-  w.engine->pause(true);
-  w.clock.set({2027, 1, 1, 11, 0, 0, 0});
-  w.engine->pause(false);
-  EXPECT_EQ(w.timerAuto().Auto1, 3600);
-  for (int i = 0; i < 59; ++i) w.frame();
-  EXPECT_EQ(w.timerAuto().Auto1, 60);
-  EXPECT_EQ(w.timerAuto().Auto8, 60);
+  w.timerAuto().Auto1 = 600;  // 2.5: 2 to pay
   w.frame();
-  EXPECT_EQ(w.timerAuto().Auto1, 0);
-  double total = 0;
-  for (double counter : w.game().Rewarded) total += counter;
-  EXPECT_DOUBLE_EQ(total, 60 * 0.25 + 60 * 5.5) << "60 cycles of miner 1 and 60 of miner 8";
+  w.closeRewardPanel();
+  w.timerAuto().Auto1 = 300;  // 3.75: 2 more to pay
+  w.frame();
+  w.engine->quit();
+
+  w.start("mining");
+  EXPECT_EQ(w.game().Rewarded[0], 1.75) << "what is still to pay";
+  EXPECT_EQ(w.game().RewardStones[0].text(), "2");
+  EXPECT_TRUE(w.game().RewardPanel.isActive());
+  w.closeRewardPanel();
+  EXPECT_EQ(w.resource().Stone[0], 4) << "the 2 paid before the quit, and the 2 still to pay";
+  w.closeRewardPanel();
+  EXPECT_EQ(w.resource().Stone[0], 4);
 }
 
 }  // namespace

@@ -227,6 +227,8 @@ TEST(FrameStep, SignInIndicatorFollowsTheSignInKey) {
   }
 }
 
+// A save moves the count into the run's record (the smelt starting is one),
+// so the two together are what the frames counted.
 TEST(FrameStep, SmeltTimeOwedGrowsByFrameTimeWhileASmeltRuns) {
   MiningWorld w;
   w.frame(0.25);
@@ -234,10 +236,10 @@ TEST(FrameStep, SmeltTimeOwedGrowsByFrameTimeWhileASmeltRuns) {
   w.store.setInt(keys::StartMelt().encoded(), 1111111111);
   w.frame(0.25);
   w.frame(0.5);
-  EXPECT_EQ(w.resource().TimerMelt, 0.75f);
+  EXPECT_EQ(w.resource().TimerMelt + w.sample().SampleTimer, 0.75f);
   w.store.deleteKey(keys::StartMelt().encoded());
   w.frame(0.25);
-  EXPECT_EQ(w.resource().TimerMelt, 0.75f);
+  EXPECT_EQ(w.resource().TimerMelt + w.sample().SampleTimer, 0.75f);
 }
 
 // A panel opens at once; closing flips its companion at once and hides the

@@ -18,11 +18,13 @@ TEST(CatchUp, TimeOnOtherPanelsBeyondTheRestCompletesWithThePanelShown) {
     w.leavePanel();
     w.pass(100);
     EXPECT_FLOAT_EQ(w.run().Seconds, 59) << "the countdown stops when the panel is left";
-    EXPECT_NEAR(w.resource().TimerMelt, 100, 0.02);
+    // The autosaves move the mining screen's count into the run's record.
+    EXPECT_NEAR(w.resource().TimerMelt + w.run().SampleTimer, 100, 0.02);
     if (shownAtCatchUp) {
       w.openPanel();
     } else {
       w.melt().TimerMethod();  // alone: its control would show the panel
+      w.melt().GoMeltDown();
       w.frame();
       EXPECT_TRUE(w.has("StartMelt"));
       EXPECT_EQ(w.run().Seconds, 0) << "clamped, due";
@@ -72,8 +74,8 @@ TEST(CatchUp, FramesCountedAfterSaveFloatMeltAreTakenOff) {
   EXPECT_EQ(w.run().SampleTimer, 0);
 }
 
-// A clock set back gives a negative span. Taken off no smelt, it would leave
-// seconds to run, and the frame step would start a smelt nobody paid for.
+// A clock set back credits nothing: taken off no smelt, a negative span would
+// leave seconds to run, and the frame step would start a smelt nobody paid for.
 TEST(CatchUp, TimeAwayWithNoSmeltRunningStartsNothing) {
   SmelterWorld w;
   w.resource().LvMelt = 3;
@@ -83,14 +85,52 @@ TEST(CatchUp, TimeAwayWithNoSmeltRunningStartsNothing) {
   w.engine->pause(true);
   w.clock.advance(-600);
   w.engine->pause(false);
-  ASSERT_LT(w.timerMelt().SetTime, -599);
-  w.openPanel();  // the first frame after resuming, before TimerMelt drops the span
+  ASSERT_EQ(w.timerMelt().SetTime, 0);
+  w.openPanel();
   EXPECT_FALSE(w.has("StartMelt"));
   EXPECT_EQ(w.run().Seconds, 0);
   EXPECT_EQ(w.timerMelt().SetTime, 0);
   w.pass(700);
   EXPECT_EQ(w.smelted(1), 0);
   EXPECT_FALSE(w.melt().CompleteMelted.isActive());
+}
+
+// Nor does it lengthen a running smelt, shown or not; and the next absence
+// counts from the moment the clock was found set back.
+TEST(CatchUp, AClockSetBackNeverLengthensASmelt) {
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "the panel shown" : "on another panel");
+    SmelterWorld w;
+    w.startSmelt(1, 5);
+    if (!shown) w.leavePanel();
+    const float left = w.run().Seconds;
+    w.engine->pause(true);
+    w.clock.set({1970, 1, 2, 0, 0, 0, 0});
+    w.engine->pause(false);
+    w.openPanel();
+    EXPECT_LE(w.run().Seconds, left);
+    EXPECT_GT(w.run().Seconds, left - 3);
+    w.engine->pause(true);
+    w.clock.advance(100);
+    w.engine->pause(false);
+    w.openPanel();
+    EXPECT_NEAR(w.run().Seconds, left - 100, 3);
+  }
+}
+
+// Coming back to the smelter panel itself: the time away goes on the smelt
+// at once, without leaving and opening the panel again.
+TEST(CatchUp, TimeAwayComesOffAtOnceWhenThePanelShows) {
+  SmelterWorld w;
+  w.startSmelt(1, 5);
+  const float left = w.run().Seconds;
+  w.engine->pause(true);
+  w.clock.advance(100);
+  w.engine->pause(false);
+  w.frame();
+  EXPECT_NEAR(w.run().Seconds, left - 100, 1.1);
+  EXPECT_EQ(w.timerMelt().SetTime, 0);
+  EXPECT_NEAR(w.run().Effect, 100, 1.1);
 }
 
 }  // namespace

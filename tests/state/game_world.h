@@ -42,8 +42,9 @@ struct GameWorld {
   std::unique_ptr<Engine> engine;
 
   // The game's scenes, "records": the two state components alone, and
-  // "timers": the smelt run and the two away timers, for tests of what they
-  // store apart from the rules of any screen.
+  // "timers": the smelt run, the two away timers and the ore stocks (whose
+  // count of a smelt's frames TimerMelt keeps), for tests of what they store
+  // apart from the rules of any screen.
   static SceneCatalog scenes() {
     SceneCatalog catalog = gameScenes();
     catalog.scenes["records"] = [](SceneBuilder& scene) {
@@ -51,9 +52,12 @@ struct GameWorld {
       scene.add<ResourceValue>("ResourceValue");
     };
     catalog.scenes["timers"] = [](SceneBuilder& scene) {
+      Resource& resource = scene.add<Resource>("Resource");
       SampleData& sample = scene.add<SampleData>("SampleData");
       scene.add<TimerAuto>("TimerAuto");
-      scene.add<TimerMelt>("TimerMelt").Data = &sample;
+      TimerMelt& melt = scene.add<TimerMelt>("TimerMelt");
+      melt.Data = &sample;
+      melt.Ellements = &resource;
     };
     return catalog;
   }

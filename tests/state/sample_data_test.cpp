@@ -33,31 +33,28 @@ TEST(SmeltRun, NoStoredRunMeansNoRunAndNothingWritten) {
   EXPECT_EQ(s.Seconds, 0);
   EXPECT_EQ(s.Effect, 0);
   EXPECT_EQ(s.SaverSlider, 0);
-  EXPECT_TRUE(w.store.entries().empty()) << "nothing is written before the first notice";
+  EXPECT_FALSE(w.has("MeltDownData")) << "no run is written before the first notice";
 }
 
 TEST(SmeltRun, EveryNoticeAndSetDataWritesTheRun) {
   struct Case {
     const char* what;
     void (*send)(GameWorld&);
-    bool stamps;  // a notice also stamps the away timers
   } cases[] = {
-      {"suspension", [](GameWorld& w) { w.engine->pause(true); }, true},
+      {"suspension", [](GameWorld& w) { w.engine->pause(true); }},
       {"resumption",
        [](GameWorld& w) {
          w.engine->pause(true);
-         for (const char* key : {"MeltDownData", "TimeSaver3", "TimeSaver2"}) w.store.deleteKey(Base64::Encode(key));
+         w.store.deleteKey(Base64::Encode("MeltDownData"));
          w.engine->pause(false);
-       },
-       true},
-      {"quit", [](GameWorld& w) { w.engine->quit(); }, true},
+       }},
+      {"quit", [](GameWorld& w) { w.engine->quit(); }},
       {"SetData",
        [](GameWorld& w) {
          std::string error;
          ASSERT_TRUE(w.engine->queuePress("SampleData", "SetData", {}, &error)) << error;
          w.engine->frame(1.0 / 60);
-       },
-       false},
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,8 +63,6 @@ TEST(SmeltRun, EveryNoticeAndSetDataWritesTheRun) {
     w.sample().Seconds = 3;
     c.send(w);
     EXPECT_EQ(plain(w.record("MeltDownData"), "EcryptMelt", 1, "mLtR1"), "3");
-    EXPECT_EQ(w.has("TimeSaver3"), c.stamps);
-    EXPECT_EQ(w.has("TimeSaver2"), c.stamps);
   }
 }
 

@@ -12,12 +12,13 @@ namespace deepore::testing {
 namespace {
 
 // The entries some screen shows, per table, as inclusive ranges.
-// SampleText 21 (the last ore's name) and ShopSample 23 are shown nowhere.
+// ShopSample 23 is shown nowhere.
 const std::map<std::string, std::vector<std::pair<int, int>>>& shownEntries() {
   static const std::map<std::string, std::vector<std::pair<int, int>>> kShown = {
-      {"ChoiceScene", {{0, 2}}},  {"StartText", {{0, 5}}},       {"SampleText", {{0, 20}, {22, 33}}},
+      {"ChoiceScene", {{0, 2}}},  {"StartText", {{0, 5}}},       {"SampleText", {{0, 33}}},
       {"ShopSample", {{0, 22}, {24, 27}}}, {"MeltSample", {{0, 127}}}, {"InfoSample", {{0, 8}}},
       {"AutoSample", {{0, 23}}},  {"TrainingSample", {{0, 19}}}, {"PerkText", {{0, 106}}},
+      {"AwaySample", {{0, 11}}},
   };
   return kShown;
 }
