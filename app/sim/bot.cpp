@@ -16,6 +16,7 @@
 #include "core/economy/bonuses.h"
 #include "core/economy/perk_controler.h"
 #include "core/economy/using_perk.h"
+#include "core/mining/away_report.h"
 #include "core/mining/game.h"
 #include "core/mining/spawn_bands.h"
 #include "core/smelter/melt_down.h"
@@ -36,6 +37,9 @@ constexpr std::array<const char*, kPerkLines> kPerkOrder = {"PerkForge", "PerkPi
 constexpr std::array<int, kPerkLines> kPerkLine = {1, 0, 2};  // their line in the perk tree
 
 constexpr int kMostPresses = 64;  // a bound on any repeated press, against a control that never answers
+// A bound on the frames waited for the auto-miners to catch up: at the shipped
+// budget, ten years away take about 210.
+constexpr int kMostCatchUpFrames = 100000;
 constexpr double kMoneyPerVideo = 100;
 
 // The auto-miner panel's offers: miner n is sold in depth band n - 1 (the
@@ -105,12 +109,27 @@ void Bot::playFrame(double tapsPerSecond) {
 // ------------------------------------------------------------ [panels]
 
 void Bot::manage(bool leavingSoon) {
+  welcomeBack();
   collectAutoMinerRewards();
   if (leavingSoon || smelterNeedsTending()) tendSmelter(leavingSoon);
   buyPicks();
   buyPerks();
   useBoost();
   buyAutoMiner();
+}
+
+// Back from time away, the auto-miners catch up on it within the first frame
+// or, after a very long absence, within a few (each frame has a budget of
+// cycles); the reward counters grow meanwhile. Once they have caught up the
+// welcome-back summary shows, over the reward panel, and a player closes it
+// first. The summary only tells: collecting is the reward panel's.
+void Bot::welcomeBack() {
+  Game& game = component<Game>(session_, "Game");
+  for (int i = 0; i < kMostCatchUpFrames && game.autoMinersCatchingUp(); ++i) frame();
+  if (!component<AwayReport>(session_, "AwayReport").Panel.isActive()) return;
+  command("press AwayReport.Close");
+  frame();
+  ++counts_.awayReportsClosed;
 }
 
 // Closing the reward panel pays what the auto-miners mined, half a second later.

@@ -34,6 +34,7 @@ struct BotCounts {
   int64_t moneyVideos = 0;     // of those, for 100 money
   int64_t smelterVideos = 0;   // ... for half the running smelt's time
   int64_t tapVideos = 0;       // ... for double tap power for a minute
+  int64_t awayReportsClosed = 0;  // welcome-back summaries, shown after a minute or more away
   int64_t refusedCommands = 0;
 };
 
@@ -54,9 +55,9 @@ class Bot {
   // One frame in the app with the taps due at `tapsPerSecond`; none while it
   // holds at a band's last metre for an auto-miner.
   void playFrame(double tapsPerSecond);
-  // Shop, smelter, perks, auto-miners and the reward panel, a few frames. A
-  // player about to leave starts the smelt that is worth most in all, since
-  // nobody will start the next one for a while.
+  // The welcome-back summary, the reward panel, shop, smelter, perks and
+  // auto-miners, a few frames. A player about to leave starts the smelt that
+  // is worth most in all, since nobody will start the next one for a while.
   void manage(bool leavingSoon);
   // One rewarded video, for the bonus worth most now.
   void watchVideo();
@@ -73,6 +74,7 @@ class Bot {
   bool command(const std::string& line);  // false when the game refused it
   void frame();
   void frames(int count);
+  void welcomeBack();
   void collectAutoMinerRewards();
   bool smelterNeedsTending();
   void tendSmelter(bool leavingSoon);

@@ -51,9 +51,9 @@ void milestoneTable(std::ostream& out, const char* title, const std::vector<RunR
 
 void summaryTable(std::ostream& out, const std::vector<RunResult>& runs) {
   out << "| policy | how it plays | taps/s | hours in app | frames | taps | picks | smelts | smelter upgrades | perks | "
-         "boosts | auto-miners | videos: money, smelter, tap | final depth | final level | final tap power from "
-         "picks |\n";
-  out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+         "boosts | auto-miners | auto-miner ore | videos: money, smelter, tap | welcome-backs | final depth | final level "
+         "| final tap power from picks |\n";
+  out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const RunResult& run : runs) {
     const Policy* policy = findPolicy(run.policy);
     const Sample last = run.samples.empty() ? Sample{} : run.samples.back();
@@ -61,8 +61,9 @@ void summaryTable(std::ostream& out, const std::vector<RunResult>& runs) {
     out << "| " << run.policy << " | " << (policy ? policy->summary : "") << " | " << fixed(run.tapsPerSecond, "%g")
         << " | " << fixed(run.hoursInApp, "%.1f") << " | " << c.frames << " | " << c.taps << " | " << c.picksBought
         << " | " << c.smeltsStarted << " | " << c.smelterUpgrades << " | " << c.perksBought << " | " << c.perkBoosts
-        << " | " << c.autoMinersBought << " | " << c.moneyVideos << ", " << c.smelterVideos << ", " << c.tapVideos
-        << " | " << fixed(last.depth) << " m | " << last.level << " | " << fixed(last.pickPower) << " |\n";
+        << " | " << c.autoMinersBought << " | " << fixed(run.autoMinerOre, "%.2f") << " | " << c.moneyVideos << ", "
+        << c.smelterVideos << ", " << c.tapVideos << " | " << c.awayReportsClosed << " | " << fixed(last.depth)
+        << " m | " << last.level << " | " << fixed(last.pickPower) << " |\n";
   }
 }
 
@@ -175,7 +176,8 @@ void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const Ru
   out << fixed(options.hours, "%g") << " game hours per policy, seed " << options.seed << ", "
       << fixed(options.awayHoursPerDay, "%g") << " hours away each day (the last hours of each day), frames of "
       << fixed(Bot::kFrameSeconds, "%g") << " s while in the app, rewarded videos of " << fixed(Bot::kVideoSeconds)
-      << " s.\n\n";
+      << " s. Auto-miners dig for the time away only: on each return they catch up on it at once (auto-miner "
+         "ore: all they dug), and the bot closes the welcome-back summary (welcome-backs), then the reward panel.\n\n";
   summaryTable(out, runs);
   out << "\n## Times to reach (game hours from a new game)\n";
   milestoneTable(out, "Depth bands", runs, &RunResult::depthBands);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/mining/game.h"
 #include "core/mining/spawn_bands.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/resource.h"
@@ -199,6 +200,8 @@ RunResult SimRun::finish() {
     samplesUpTo(end_);
     result_.counts = bot_->counts();
     result_.hoursInApp = bot_->secondsInApp() / 3600;
+    if (const auto* game = static_cast<const Game*>(session_->engine().find("Game")))
+      for (double dug : game->Rewarded) result_.autoMinerOre += dug;
   }
   if (options_.progress) options_.progress(1);
   return result_;

@@ -69,6 +69,9 @@ struct RunResult {
   std::array<PickDebut, kOreCount> picks{};
   BotCounts counts;
   double hoursInApp = 0;
+  // What the auto-miners dug over the run: the reward counters of the mining
+  // screen, which the bot never leaves.
+  double autoMinerOre = 0;
 };
 
 class SimRun {

@@ -83,10 +83,10 @@ class Game : public Component {
 
   // Auto-miner yield.
   TimerAuto* Times = nullptr;                // seconds owed to each miner
-  std::array<double, kOreCount> Rewarded{};  // reward counters; never stored
+  std::array<double, kOreCount> Rewarded{};  // reward counters; what is not collected is kept in Times->Uncollected
   std::array<Label, kOreCount> RewardStones;
   int32_t Rand = 0;  // the last draw
-  int32_t CyclesPerFrame = 200000;  // most auto-miner cycles one frame runs while catching up
+  int32_t CyclesPerFrame = 200000;  // most auto-miner cycles one frame runs while catching up (at least a round)
   Widget RewardPanel;
   Widget RewardMask;
   InventoryAnim* Anim = nullptr;

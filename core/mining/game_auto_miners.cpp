@@ -61,7 +61,7 @@ void Game::autoMinerCycles() {
 
   std::array<bool, kOreCount> fed{};
   Random* draws = anyOwed ? &random() : nullptr;
-  for (int64_t cycles = 0; anyOwed && cycles < CyclesPerFrame;) {
+  for (int64_t cycles = 0; anyOwed && (cycles == 0 || cycles < CyclesPerFrame);) {
     anyOwed = false;
     for (int miner = 1; miner <= kAutoMiners; ++miner) {
       double& owed = Times->owed(miner);

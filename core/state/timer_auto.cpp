@@ -30,8 +30,14 @@ void TimerAuto::onCreate() {
   comeBack();
 }
 
-void TimerAuto::onPause(bool paused) { paused ? playedUntilNow() : comeBack(); }
-void TimerAuto::onQuit() { playedUntilNow(); }
+void TimerAuto::onPause(bool paused) {
+  if (!paused) return comeBack();
+  playedUntilNow();
+  suspended_ = true;
+}
+
+// Quit while suspended, the game was last played at the suspension.
+void TimerAuto::onQuit() { suspended_ ? SetData() : playedUntilNow(); }
 void TimerAuto::SaveTime() { playedUntilNow(); }
 
 // A record from before the uncollected ore was kept loads whole, with none.
@@ -58,6 +64,7 @@ void TimerAuto::SetData() {
 // Added to what is still owed: time away not yet turned into ore is never
 // dropped by the next notice.
 void TimerAuto::comeBack() {
+  suspended_ = false;
   Times = timeAwayAndRestamp(store(), keys::TimeSaver3(), clock(), log(), name()).value_or(0);
   for (int miner = 1; miner <= kMiners; ++miner) owed(miner) += Times;
   SetData();

@@ -97,6 +97,8 @@ class TimerAuto : public Component {
   void SetData();
   void comeBack();
   void playedUntilNow();
+
+  bool suspended_ = false;  // since a suspension: not played, so a quit keeps its stamp
 };
 
 }  // namespace deepore

@@ -23,8 +23,18 @@ void TimerMelt::onCreate() {
   comeBack();
 }
 
-void TimerMelt::onPause(bool paused) { paused ? playedUntilNow() : comeBack(); }
-void TimerMelt::onQuit() { playedUntilNow(); }
+void TimerMelt::onPause(bool paused) {
+  if (!paused) return comeBack();
+  playedUntilNow();
+  suspended_ = true;
+}
+
+// Quit while suspended, the game was last played at the suspension.
+void TimerMelt::onQuit() {
+  if (!suspended_) return playedUntilNow();
+  SetData();
+  if (Data) Data->SetData();
+}
 void TimerMelt::SaveTime() { playedUntilNow(); }
 
 // Time away is owed only to a run: with none, whatever a notice measured is
@@ -44,6 +54,7 @@ void TimerMelt::SetData() { saveRecord(store(), recordKey(), value, [this](auto&
 
 // Added to what is still owed, as TimerAuto does; owed only to a running smelt.
 void TimerMelt::comeBack() {
+  suspended_ = false;
   Times = timeAwayAndRestamp(store(), keys::TimeSaver2(), clock(), log(), name()).value_or(0);
   if (store().hasKey(keys::StartMelt().encoded())) SetTime += Times;
   SetData();

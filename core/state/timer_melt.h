@@ -67,6 +67,8 @@ class TimerMelt : public Component {
   void SetData();
   void comeBack();
   void playedUntilNow();
+
+  bool suspended_ = false;  // since a suspension: not played, so a quit keeps its stamp
 };
 
 }  // namespace deepore

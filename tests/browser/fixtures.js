@@ -41,6 +41,17 @@ class Game {
     return reply.value;
   }
 
+  // Several driver lines in one look, for state the game may change between
+  // separate looks: their values, in order.
+  async look(lines, page = this.page) {
+    const replies = await page.evaluate((all) => all.map((l) => window.deepore.drive(l)), lines);
+    return replies.map((text, i) => {
+      const reply = JSON.parse(text);
+      if (!reply.ok) throw new Error(`drive ${lines[i]}: ${reply.error}`);
+      return reply.value;
+    });
+  }
+
   // The element of a UI handle or control.
   ui(name, page = this.page) { return page.locator(`[data-ui="${name}"]`); }
   control(press, arg, page = this.page) {
@@ -66,6 +77,52 @@ class Game {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => s === 'hidden' });
       document.dispatchEvent(new Event('visibilitychange'));
     }, state);
+  }
+
+  // Buys auto-miner `number` (1..8) on its panel, with the money and depth the
+  // game has, and is back on the mining screen; `shot` names a screenshot of
+  // the purchase made.
+  async buyAutoMiner(number, { shot } = {}, page = this.page) {
+    await this.control('AutoCaveng.OpenAuto', undefined, page).click();
+    await expect(this.ui('AutoCaveng.AutoPanel', page)).toBeVisible();
+    await this.control('AutoCaveng.BuyAuto', String(number), page).click();
+    await expect(this.ui(`AutoCaveng.On[${number - 1}]`, page)).toBeVisible();
+    if (shot) await this.shot(shot, page);
+    await this.ui('AutoCaveng.Buying', page).locator('[data-press="AutoCaveng.ExitError"]').click();
+    await this.control('AutoCaveng.ExitAuto', undefined, page).click();
+    await expect(this.ui('AutoCaveng.AutoPanel', page)).toBeHidden();
+  }
+
+  // On the smelter: smelts `batches` batches of raw stone (30 units each) at
+  // smelter level 5, and leaves the smelter while it runs. `shots` keeps a
+  // screenshot of the ore chosen, of the count set and of the smelt running.
+  async startSmelt(batches, { shots = false } = {}, page = this.page) {
+    await this.drive('set Resource.LvMelt 5', page);
+    await this.drive(`set Resource.Stone[0] ${30 * batches}`, page);
+    await this.control('Game.GoMelt', undefined, page).click();
+    await expect(this.ui('Transition.MeltDown', page)).toBeVisible();
+    await this.control('MeltDown.GoToChoicePanel', '0', page).click();
+    await expect(this.ui('MeltDown.ChoicePanel', page)).toBeVisible();
+    await this.control('MeltDown.ChoiceOre', '0', page).click();
+    await expect(this.ui('MeltDown.Choices[0]', page)).toBeVisible();
+    if (shots) await this.shot('ore-chosen', page);
+    await this.control('MeltDown.ChoiceImage', undefined, page).click();
+    await this.control('MeltDown.GoToChoicePanel', '1', page).click();
+    await expect(this.ui('MeltDown.ChoicePanel', page)).toBeHidden();
+    await this.control('MeltDown.GoMeltChoice', undefined, page).click();
+    await expect(this.ui('MeltDown.GoMelteng', page)).toBeVisible();
+    for (let i = 1; i < batches; ++i) await this.control('MeltDown.PlusCount', undefined, page).click();
+    // The count starts at one batch.
+    await expect(this.ui('MeltDown.MeltCount', page)).toHaveText(String(batches));
+    if (shots) await this.shot('smelt-dialog', page);
+    await this.control('MeltDown.ProcessOn', undefined, page).click();
+    await expect(this.ui('MeltDown.Timers', page)).toBeVisible();
+    await this.control('MeltDown.BakcMeltChoice', undefined, page).click();
+    await expect(this.ui('MeltDown.GoMelteng', page)).toBeHidden();
+    expect((await this.drive('get Resource.Stone', page))[0]).toBe(0);
+    if (shots) await this.shot('smelting', page);
+    await this.control('Transition.GoToMeltDown', '1', page).click();
+    await expect(this.ui('Transition.MeltDown', page)).toBeHidden();
   }
 
   async waitForScene(name, page = this.page) {

@@ -15,7 +15,7 @@ const site = process.env.DEEPORE_WEB_DIR || 'build/web';
 
 module.exports = defineConfig({
   testDir: __dirname,
-  testMatch: '*.spec.js',
+  testMatch: '*.test.js',
   outputDir: path.resolve(root, process.env.DEEPORE_TEST_OUTPUT || 'build/browser-tests'),
   // Each test plays in its own browser context (its own storage), so tests
   // can run side by side; two workers suit a two-core machine.

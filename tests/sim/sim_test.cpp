@@ -1,11 +1,12 @@
 // The simulator: the same seed plays the same game, the bot makes progress
 // through the real controls, time away reaches the game through suspension,
-// the wall clock and resumption, a week's game survives a restart, and the
-// outputs are whole.
+// the wall clock and resumption, a return is met as a player meets it, a
+// week's game survives a restart, and the outputs are whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "app/sim/sim_command.h"
 #include "app/sim/sim_run.h"
 #include "app/sim/svg_plot.h"
+#include "core/mining/away_report.h"
 #include "core/mining/game.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
+#include "core/state/timer_auto.h"
 #include "engine/engine.h"
 #include "platform/store.h"
 
@@ -145,6 +148,52 @@ TEST(Sim, TimeAwayCreditsTheAutoMinerAndTheSmelterThroughSuspensionAndTheWallClo
   ASSERT_NE(game, nullptr);
   EXPECT_GE(game->Rewarded[0], 0.25 * minutesOwned * 0.95);
   EXPECT_GE(smeltedStoneMade(r, startingPrice), 10) << "the smelt finished while away";
+}
+
+// Coming back as a player does: the first visit buys auto-miner 1 and leaves
+// for almost 4 hours. The bot's first look after the return waits for the
+// miners to catch up, however many frames their cycle budget takes, closes
+// the welcome-back summary, which showed the whole absence, and collects
+// every whole unit with one closing of the reward panel.
+TEST(Sim, AReturnClosesTheWelcomeBackAndCollectsTheWholeAbsence) {
+  const struct {
+    const char* what;
+    int32_t cyclesPerFrame;  // 0: the shipped setting
+  } cases[] = {{"the shipped budget", 0}, {"ten cycles a frame", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunOptions o = shortRun(1);
+    o.hours = 4 + 0.05 / 3600;  // to the first frame back and the bot's first look
+    o.sampleSeconds = 600;
+    SimRun run(*findPolicy("idle"), o);
+    ASSERT_EQ(run.error(), "");
+    ASSERT_TRUE(ok(run.session().run("set ResourceValue.Money 2500")));
+    if (c.cyclesPerFrame) {
+      ASSERT_TRUE(ok(run.session().run("set Game.CyclesPerFrame " + std::to_string(c.cyclesPerFrame))));
+    }
+    run.playUntil(0.1);
+    ASSERT_FALSE(run.inApp());
+    ASSERT_TRUE(run.session().engine().store().hasKey(autoMinerKey(1).encoded()));
+    EXPECT_EQ(run.bot().counts().awayReportsClosed, 0);
+    const double awayFor = 4 * 3600.0 - run.bot().secondsInApp();
+
+    while (!run.done()) run.step();
+    ASSERT_TRUE(run.inApp());
+    Engine& engine = run.session().engine();
+    auto& game = *static_cast<Game*>(engine.find("Game"));
+    const auto& report = *static_cast<const AwayReport*>(engine.find("AwayReport"));
+    const auto& timers = *static_cast<const TimerAuto*>(engine.find("TimerAuto"));
+    EXPECT_FALSE(game.autoMinersCatchingUp());
+    EXPECT_FALSE(report.Panel.isActive());
+    EXPECT_EQ(run.bot().counts().awayReportsClosed, 1);
+    EXPECT_NEAR(report.Seconds, awayFor, 1.5);
+    // Miner 1 digs 0.25 plain stone a cycle, one cycle a minute credited.
+    EXPECT_NEAR(report.Ore[0], 0.25 * std::floor(awayFor / 60), 0.25 + 1e-9);
+    EXPECT_FALSE(game.RewardPanel.isActive());
+    EXPECT_LE(std::abs(timers.Uncollected[0]), 0.5) << "every whole unit was collected";
+    EXPECT_EQ(run.bot().counts().refusedCommands, 0);
+    EXPECT_EQ(run.finish().autoMinerOre, report.Ore[0]) << "the run's auto-miner ore is this absence's";
+  }
 }
 
 // A week of idle play (one visit a day) ends a minute into a visit; the app

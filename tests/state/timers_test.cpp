@@ -59,6 +59,13 @@ TEST(AwayTimers, ComingBackAddsTheTimeSinceTheGameWasLeft) {
        "01/01/2027 00:00:01"},
       {"quit, then started again", kTen, [](GameWorld& w) { w.engine->quit(); }, 3600, start, 3600,
        "01/01/2027 11:00:00"},
+      {"suspended, quit an hour later, then started again", kTen,
+       [](GameWorld& w) {
+         w.engine->pause(true);
+         w.clock.advance(3600);
+         w.engine->quit();
+       },
+       60, start, 3660, "01/01/2027 11:01:00"},
       {"killed after a save during play, then started again", kTen,
        [](GameWorld& w) {
          press(w, "TimerAuto", "SaveTime");

@@ -140,6 +140,27 @@ test('Tab stops at every control in sight and at nothing else, on the mining scr
   await expectTabReachesWhatIsShown(page, 'perk confirmation');
 });
 
+// The welcome back over the reward panel it tells about: Tab stops only at
+// its Continue, and once it is dismissed, at the reward panel's Collect.
+test('the welcome back keeps the keyboard to itself, then hands it to the reward panel', async ({ game, page }) => {
+  await game.playToMining();
+  await game.drive('set ResourceValue.Money 3000');
+  await game.buyAutoMiner(1);
+  await game.drive('suspend');
+  await game.drive('clock +3600');
+  await game.drive('resume');
+  await expect(game.ui('AwayReport.Panel')).toBeVisible();
+  await expect(game.ui('Game.RewardPanel')).toBeVisible();
+  await expectTabReachesWhatIsShown(page, 'welcome back');
+  const close = await tabTo(page, '[data-press="AwayReport.Close"]');
+  expect(close.ring, 'the focused Continue shows a ring').toBe(true);
+  await expect(game.control('AwayReport.Close')).toHaveAccessibleName('Continue');
+  await page.keyboard.press('Enter');
+  await expect(game.ui('AwayReport.Panel')).toBeHidden();
+  await expectTabReachesWhatIsShown(page, 'reward panel');
+  await tabTo(page, '[data-press="Game.ExitReward"]');
+});
+
 // Every control in sight has a name with a word in it (a glyph such as ✕ or
 // › alone is no name), by the browser's own accessible name.
 async function expectNamedControls(page, where) {
@@ -217,7 +238,11 @@ async function countAnnouncements(page) {
 }
 
 test('screen readers hear the depth and the stock after a break, and not at every tap', async ({ game, page }) => {
+  await page.clock.install();
   await game.playToMining();
+  // The page reads a new screen once before it announces changes on it: a
+  // break before that first look would be what it starts from.
+  await page.clock.runFor(3100);
   const announcer = page.locator('#announcer');
   await expect(announcer).toHaveAttribute('aria-live', 'polite');
   // The game's labels change every frame; none of them is a live region.
