@@ -1,10 +1,41 @@
 #include "engine/sqlite_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace deepore {
+namespace {
+
+// An exclusive lock of the file's own (apart from SQLite's, which it does not
+// disturb), taken without waiting: two games on one store would each write
+// its own progress over the other's. The descriptor stays open while the
+// store does, since closing a descriptor of the file would drop SQLite's locks.
+int lockFile(const std::string& path, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot open the store " + path + ": " + std::strerror(errno);
+    return -1;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error = errno == EWOULDBLOCK
+                ? "the store " + path + " is in use by another Deep Ore game; close that one first"
+                : "cannot lock the store " + path + ": " + std::strerror(errno);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
 
 SqliteStore::SqliteStore(const std::string& path, Log* log) : log_(log) {
+  lock_ = lockFile(path, error_);
+  if (lock_ < 0) return;
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     error_ = "cannot open the store " + path + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
     sqlite3_close(db_);
@@ -29,11 +60,13 @@ SqliteStore::SqliteStore(const std::string& path, Log* log) : log_(log) {
 }
 
 SqliteStore::~SqliteStore() {
-  if (!db_) return;
-  commit();
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(remove_);
-  sqlite3_close(db_);
+  if (db_) {
+    commit();
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    sqlite3_close(db_);
+  }
+  if (lock_ >= 0) ::close(lock_);
 }
 
 bool SqliteStore::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }

@@ -1,7 +1,8 @@
 // The native store: one SQLite file in WAL mode. Reads are served from a copy
 // in memory; writes go into one transaction that commit() closes, so all the
 // writes of a hook land together and a killed process leaves, for every key,
-// the value of the last commit.
+// the value of the last commit. One game at a time: the file is locked while
+// the store is open, and a second store on it is refused.
 #pragma once
 
 #include <map>
@@ -43,6 +44,7 @@ class SqliteStore final : public KeyValueStore {
   void reload();
   void fail(const std::string& what);
 
+  int lock_ = -1;  // the file, held open with an exclusive lock for as long as the store is
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;

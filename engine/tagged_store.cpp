@@ -8,13 +8,18 @@ namespace deepore {
 
 TaggedStore::TaggedStore(TextStorage& storage, Log& log) : storage_(storage), log_(log) {
   const std::string prefix = kPrefix;
-  for (auto& [key, text] : storage_.load(prefix)) {
-    std::optional<Value> value = decode(text);
-    if (!value) {
-      log_.write("browser store: " + key + " holds no known kind of value (i: or s:); it is ignored");
+  for (StoredText& entry : storage_.load(prefix)) {
+    const bool ours = entry.key.rfind(prefix, 0) == 0;
+    std::optional<Value> value = entry.text ? decode(*entry.text) : std::nullopt;
+    if (value && ours) {
+      values_[entry.key.substr(prefix.size())] = std::move(*value);
       continue;
     }
-    values_[key.substr(prefix.size())] = *value;
+    const std::string why =
+        entry.text ? "it holds no known kind of value: i: and a 32-bit integer, or s: and a text" : entry.problem;
+    log_.write("browser store: " + entry.key + " cannot be read (" + why +
+               "); it is skipped and kept as it is, and the rest of the save loads");
+    if (ours) unreadable_.try_emplace(entry.key.substr(prefix.size()));
   }
   saved_ = values_;
 }
@@ -28,6 +33,9 @@ std::optional<TaggedStore::Value> TaggedStore::decode(const std::string& text) {
   if (text.rfind("s:", 0) == 0) return Value(text.substr(2));
   if (text.rfind("i:", 0) != 0 || text.size() == 2) return std::nullopt;
   const char* digits = text.c_str() + 2;
+  // Only what encode() writes: an optional "-" and digits (strtoll alone would
+  // also take blanks and a "+" in front).
+  if (*digits != '-' && (*digits < '0' || *digits > '9')) return std::nullopt;
   char* end = nullptr;
   errno = 0;
   const long long n = std::strtoll(digits, &end, 10);
@@ -80,23 +88,56 @@ bool TaggedStore::apply(const std::string& key, const std::optional<Value>& valu
   return storage_.write(kPrefix + key, encode(*value));
 }
 
+// Before the game's first write or deletion of a key whose entry could not be
+// read: that entry's text goes, as stored, to a kept key of its own. False when
+// the copy is refused, so the write must wait.
+bool TaggedStore::keepUnreadable(const std::string& key) {
+  auto it = unreadable_.find(key);
+  if (it == unreadable_.end() || !it->second.empty()) return true;
+  const std::string base = kKeptPrefix + key;
+  std::string kept = base;
+  for (int n = 2; storage_.has(kept); ++n) kept = base + " (" + std::to_string(n) + ")";
+  switch (storage_.copy(kPrefix + key, kept)) {
+    case TextStorage::Copied::refused:
+      return false;
+    case TextStorage::Copied::nothing:  // gone meanwhile: nothing left to keep
+      unreadable_.erase(it);
+      return true;
+    case TextStorage::Copied::done:
+      it->second = kept;
+      log_.write("browser store: " + std::string(kPrefix) + key + " could not be read; its text is kept under " +
+                 kept + " before the game writes " + std::string(kPrefix) + key);
+      return true;
+  }
+  return false;
+}
+
+// Gives a key written by a refused commit back what the storage held before.
+void TaggedStore::putBack(const std::string& key) {
+  if (auto old = saved_.find(key); old != saved_.end()) {
+    apply(key, old->second);
+  } else if (auto kept = unreadable_.find(key); kept != unreadable_.end() && !kept->second.empty()) {
+    storage_.copy(kept->second, kPrefix + key);
+  } else {
+    apply(key, std::nullopt);
+  }
+}
+
 void TaggedStore::commit() {
   if (pending_.empty() || failing_) return;
   std::vector<const std::string*> written;
   for (const auto& [key, value] : pending_) {
-    if (apply(key, value)) {
+    if (keepUnreadable(key) && apply(key, value)) {
       written.push_back(&key);
       continue;
     }
     // Put back what this commit already wrote, so the storage holds the last
     // complete commit.
-    for (const std::string* done : written) {
-      auto old = saved_.find(*done);
-      apply(*done, old == saved_.end() ? std::nullopt : std::optional<Value>(old->second));
-    }
+    for (const std::string* done : written) putBack(*done);
     log_.write("browser store: writing " + key +
                " failed (storage full or not allowed); the last save is kept and the game goes on");
     failing_ = true;
+    refused_ = true;
     return;
   }
   for (auto& [key, value] : pending_) {
@@ -104,8 +145,10 @@ void TaggedStore::commit() {
       saved_[key] = *value;
     else
       saved_.erase(key);
+    unreadable_.erase(key);  // it holds the game's own value now
   }
   pending_.clear();
+  refused_ = false;
 }
 
 }  // namespace deepore

@@ -25,6 +25,8 @@ std::string lastScene;                             // the scene the page was las
 std::string lastLanguage;                          // the language the page was last told about
 deepore::reflect::Json lastServices;               // the stand-ins' waits the page was last told about
 std::string deviceLanguage = "Unknown";            // from the browser, before the start
+deepore::TaggedStore* browserStore = nullptr;      // the game's store, made at the start
+bool lastRefused = false;                          // whether the page was last told saves are refused
 
 // The answer of the last call that returns text; valid until the next call,
 // the page copies it into a JS string at once.
@@ -96,7 +98,11 @@ const char* deepore_start(const char* now) {
   options.dataDir = "/data";  // the shipped data, embedded in the module
   options.now = now ? now : "";
   options.deviceLanguage = deviceLanguage;
-  options.makeStore = [](deepore::Log& log) { return std::make_unique<deepore::TaggedStore>(storage, log); };
+  options.makeStore = [](deepore::Log& log) {
+    auto store = std::make_unique<deepore::TaggedStore>(storage, log);
+    browserStore = store.get();
+    return store;
+  };
   session = std::make_unique<deepore::drive::Session>(options);
   if (!session->startError().empty()) return answer(session->startError());
   std::string error;
@@ -111,8 +117,10 @@ const char* deepore_drive(const char* line) {
 }
 
 // One frame of `dt` seconds, then what changed, as {"scene":NAME,
-// "language":FILE,"services":{...},"ui":[[name,kind,state],...]} (each of the
-// first three only when it changed); empty when nothing changed or no frame ran.
+// "language":FILE,"services":{...},"saveRefused":BOOL,"ui":[[name,kind,state],...]}
+// (each of the first four only when it changed; saveRefused: the browser
+// refuses the game's writes, so the storage holds an older save); empty when
+// nothing changed or no frame ran.
 const char* deepore_frame(double dt) {
   if (!session) return answer("");
   answerSilentSignIn(session->gameService());
@@ -130,6 +138,10 @@ const char* deepore_frame(double dt) {
   if (Json waits = serviceWaits(*session); waits != lastServices) {
     lastServices = waits;
     batch["services"] = std::move(waits);
+  }
+  if (bool refused = browserStore && browserStore->refused(); refused != lastRefused) {
+    lastRefused = refused;
+    batch["saveRefused"] = refused;
   }
   Json ui = Json::array();
   deepore::takeUiChanges(engine.processUi(), ui);

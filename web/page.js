@@ -110,17 +110,63 @@
       if ('scene' in batch) {
         visited.push(batch.scene);
         game.screens.show(batch.scene);
+        logReadsDue = 2;
       }
       game.screens.apply(batch.ui);
       if ('services' in batch) services.update(batch.services);
+      if ('saveRefused' in batch) showSavesRefused(batch.saveRefused);
     }
     const ended = performance.now();
     if (firstFrameAt === null) firstFrameAt = ended;
     const at = framesTimed++ % FRAME_TIMES_KEPT;
     logicTimes[at] = ran - started;
     applyTimes[at] = ended - ran;
+    if (logReadsDue > 0) {
+      --logReadsDue;
+      page.readGameLog();
+    }
     requestAnimationFrame(frame);
   }
+
+  // ---------------------------------------------------------------- the game's log and scene reloads
+
+  // The game loaded scene `name` again in place of the one shown (an
+  // imported save, save_panel.js): the frames do not tell a scene that did
+  // not change, so the screen is built afresh here, as for a new scene, and
+  // the new game's first frame fills it.
+  page.sceneReloaded = function (name) {
+    if (!running) return;
+    visited.push(name);
+    game.screens.show(name);
+    logReadsDue = 2;
+  };
+
+  // The driver's `log` hands each line once, so the page reads it in this one
+  // place: with a new screen and on the frame after it (records are read as a
+  // scene is created and as it begins), and when page.readGameLog() asks.
+  // Listeners (page.onGameLog) hear every line read; window.deepore.gameLog()
+  // gives the last LOG_KEPT of them to anyone who needs them afterwards.
+  const LOG_KEPT = 200;
+  const logListeners = [];
+  const logRead = [];
+  let logReadsDue = 0;  // frames left that read the log
+
+  page.onGameLog = function (listener) { logListeners.push(listener); };
+
+  page.readGameLog = function () {
+    if (!running) return;
+    const reply = JSON.parse(window.deepore.drive('log'));
+    if (!reply.ok || reply.value.length === 0) return;
+    logRead.push(...reply.value);
+    logRead.splice(0, Math.max(0, logRead.length - LOG_KEPT));
+    for (const listener of logListeners) {
+      try {
+        listener(reply.value);
+      } catch (error) {
+        console.warn('Deep Ore: a reader of the game\'s log failed: ' + error.message);
+      }
+    }
+  };
 
   // ---------------------------------------------------------------- input
 
@@ -255,6 +301,44 @@
     if (news.length > 0) announcer.textContent = news.join('. ');
   }
 
+  // ---------------------------------------------------------------- saves refused
+
+  // While the browser refuses the game's writes (storage full, or not
+  // allowed), a banner at the bottom tells the player, in the current
+  // language, that progress is not being saved and what to do about it; the
+  // game goes on, and the banner goes once a save lands (the frame batch's
+  // saveRefused). The screens keep the banner's height free below them
+  // (--save-refused-room, style.css), so that it covers no stone and no control.
+  const savesRefused = document.getElementById('save-refused');
+  new ResizeObserver(function () {
+    document.documentElement.style.setProperty('--save-refused-room', savesRefused.offsetHeight + 'px');
+  }).observe(savesRefused);
+
+  function sayWhySavesRefused(say) {
+    savesRefused.querySelector('.save-refused-what').textContent = say ? page.text('savesRefused') : '';
+    savesRefused.querySelector('.save-refused-way').textContent = say ? page.text('savesRefusedWayOut') : '';
+  }
+
+  function showSavesRefused(refused) {
+    savesRefused.hidden = !refused;
+    document.documentElement.classList.toggle('saves-refused', refused);
+    // An alert is heard as its text arrives: the text comes once it shows.
+    sayWhySavesRefused(refused);
+  }
+
+  page.onTextLanguage(function () {
+    if (!savesRefused.hidden) sayWhySavesRefused(true);
+  });
+
+  // Asks the browser to keep the game's storage even when it runs short of
+  // space; a refusal changes nothing, and the start never waits for it.
+  function keepStoragePersistent() {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(null, function (error) {
+      console.warn('Deep Ore: the browser does not keep the storage persistent (' + (error && error.name) + ')');
+    });
+  }
+
   // ---------------------------------------------------------------- start
 
   function startHere() {
@@ -264,6 +348,7 @@
     running = true;
     notice.hidden = true;
     document.body.dataset.state = 'playing';
+    keepStoragePersistent();
     requestAnimationFrame(frame);
   }
 
@@ -300,10 +385,15 @@
       serviceScreens: function () { return services.shown(); },
       // The frame costs since the last call (see frame()), and the first frame's end.
       frameTimes: function () { return { firstFrameAt: firstFrameAt, frames: takeFrameTimes() }; },
+      // The game's log lines the page has read (see readGameLog), oldest first.
+      gameLog: function () { return logRead.slice(); },
     });
     services = page.createServices(document.getElementById('services'), window.deepore.drive);
     status.textContent = 'version ' + window.deepore.version;
     listen();
+    // Export, import and backups of the save (save_panel.js), after listen():
+    // its notice of a hidden page comes once the game has saved.
+    page.startSaveTransfer(window.deepore);
     const lock = page.holdTheGame({
       start: startHere,
       elsewhere: function () {

@@ -6,7 +6,9 @@
 //   [commands]  one function per command, and the table that names them
 #include "app/driver/session.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/scenes/scenes.h"
+#include "app/driver/save_text.h"
+#include "app/driver/save_transfer.h"
+#include "app/driver/time_limits.h"
 #include "core/state/base64.h"
 #include "engine/buffered_log.h"
 #include "engine/engine.h"
@@ -141,8 +146,15 @@ std::vector<std::string_view> words(std::string_view rest) {
   return out;
 }
 
-bool positiveSeconds(std::string_view text, double& out) {
-  return reflect::parseNumber(text, out) && out > 0 && std::isfinite(out);
+bool frameSeconds(std::string_view text, double& out) {
+  return reflect::parseNumber(text, out) && out > 0 && out <= limits::kMostFrameSeconds;
+}
+
+// A limit as the refusals and the help write it: 3600, 315576000.
+std::string limitText(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  return buffer;
 }
 
 reflect::OpArg parseArg(std::string_view text) {
@@ -181,11 +193,38 @@ Result runFrames(Session::State& s, long long count, double dt, const char* comm
   return okay(s.engine->frameTime());
 }
 
+std::string frameTimeRule() {
+  return "a frame time is above 0 and at most " + limitText(limits::kMostFrameSeconds) + " seconds";
+}
+
+std::string commandTimeRule() {
+  return "one command runs at most " + limitText(limits::kMostCommandSeconds) +
+         " seconds (ten years) of frame time, in at most " + limitText(limits::kMostFrames) + " frames";
+}
+
+// Whether the wall clock may be at `seconds` (local seconds since 1970).
+Result wallClockWithin(Session::State& s, double seconds, const char* command) {
+  if (seconds >= toLocalSeconds(limits::kEarliestClock) && seconds <= toLocalSeconds(limits::kLatestClock))
+    return okay();
+  return refuse(std::string(command) + ": that would put the wall clock outside " +
+                formatDateTime(limits::kEarliestClock) + " to " + formatDateTime(limits::kLatestClock) +
+                " (it shows " + formatDateTime(s.clock.now()) + ")");
+}
+
+// Frames carry the wall clock along: `count` frames of `dt` must leave it in
+// its years too. Checked before the first frame runs.
+Result framesFit(Session::State& s, double count, double dt, const char* command) {
+  if (!(count <= static_cast<double>(limits::kMostFrames)))
+    return refuse(std::string(command) + ": " + commandTimeRule() + "; take a longer frame time");
+  return wallClockWithin(s, toLocalSeconds(s.clock.now()) + count * dt, command);
+}
+
 Result cmdFrame(Session::State& s, std::string_view rest) {
   auto args = words(rest);
   double dt = 1.0 / 60;
-  if (args.size() > 1 || (args.size() == 1 && !positiveSeconds(args[0], dt)))
-    return refuse("frame takes one optional frame time in seconds above 0, e.g. frame 0.016");
+  if (args.size() > 1 || (args.size() == 1 && !frameSeconds(args[0], dt)))
+    return refuse("frame takes one optional frame time in seconds (" + frameTimeRule() + "), e.g. frame 0.016");
+  if (Result r = framesFit(s, 1, dt, "frame"); !r.ok) return r;
   return runFrames(s, 1, dt, "frame");
 }
 
@@ -193,20 +232,26 @@ Result cmdFrames(Session::State& s, std::string_view rest) {
   auto args = words(rest);
   long long n = 0;
   double dt = 1.0 / 60;
-  if (args.empty() || args.size() > 2 || !reflect::parseInteger(args[0], 0, 1LL << 40, n) ||
-      (args.size() == 2 && !positiveSeconds(args[1], dt)))
-    return refuse("frames takes a count and an optional frame time, e.g. frames 60 0.016");
+  if (args.empty() || args.size() > 2 || !reflect::parseInteger(args[0], 0, limits::kMostFrames, n) ||
+      (args.size() == 2 && !frameSeconds(args[1], dt)) ||
+      !(static_cast<double>(n) * dt <= limits::kMostCommandSeconds))
+    return refuse("frames takes a count and an optional frame time (" + frameTimeRule() + "; " + commandTimeRule() +
+                  "), e.g. frames 60 0.016");
+  if (Result r = framesFit(s, static_cast<double>(n), dt, "frames"); !r.ok) return r;
   return runFrames(s, n, dt, "frames");
 }
 
 Result cmdRun(Session::State& s, std::string_view rest) {
   auto args = words(rest);
   double seconds = 0, dt = 1.0 / 60;
-  if (args.empty() || args.size() > 2 || !reflect::parseNumber(args[0], seconds) || seconds < 0 ||
-      (args.size() == 2 && !positiveSeconds(args[1], dt)))
-    return refuse("run takes seconds of frame time and an optional frame time, e.g. run 10 0.016");
-  const long long count = static_cast<long long>(std::ceil(seconds / dt - 1e-9));
-  return runFrames(s, count, dt, "run");
+  if (args.empty() || args.size() > 2 || !reflect::parseNumber(args[0], seconds) ||
+      !(seconds >= 0 && seconds <= limits::kMostCommandSeconds) || (args.size() == 2 && !frameSeconds(args[1], dt)))
+    return refuse("run takes seconds of frame time and an optional frame time (" + frameTimeRule() + "; " +
+                  commandTimeRule() + "), e.g. run 10 0.016");
+  // Counted as a double: a tiny frame time makes it too big for any integer.
+  const double count = std::max(0.0, std::ceil(seconds / dt - 1e-9));
+  if (Result r = framesFit(s, count, dt, "run"); !r.ok) return r;
+  return runFrames(s, static_cast<long long>(count), dt, "run");
 }
 
 Result cmdScene(Session::State& s, std::string_view rest) {
@@ -293,11 +338,13 @@ Result cmdClock(Session::State& s, std::string_view rest) {
   if (rest.front() == '+' || rest.front() == '-') {
     double seconds = 0;
     if (!reflect::parseNumber(rest, seconds)) return refuse(usage);
+    if (Result r = wallClockWithin(s, toLocalSeconds(s.clock.now()) + seconds, "clock"); !r.ok) return r;
     s.clock.advance(seconds);
   } else {
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
     LocalDateTime t;
     if (!parseDateTime(rest, t)) return refuse(usage);
+    if (Result r = wallClockWithin(s, toLocalSeconds(t), "clock"); !r.ok) return r;
     s.clock.set(t);
   }
   return okay(formatDateTime(s.clock.now()));
@@ -423,6 +470,39 @@ Result cmdStoreDel(Session::State& s, std::string_view rest) {
   return okay();
 }
 
+// The save as one line of text (app/driver/save_text.h). Reading the store
+// only, an export works in any scene and while suspended.
+Result cmdSaveExport(Session::State& s, std::string_view rest) {
+  if (!trim(rest).empty()) return refuse("save-export takes no argument");
+  std::string whyNot;
+  std::optional<std::string> text = save_text::encode(s.store->entries(), whyNot);
+  if (!text) return refuse("save-export: " + whyNot);
+  return okay(*text);
+}
+
+// A good text replaces the save as a new process would find it: the game in
+// memory goes without a notice (nothing of it writes over the import), the
+// store becomes the import, and the scene that was loaded is loaded again and
+// restores itself from it. The new game runs, even if the old one was
+// suspended or had quit: those notices ended with the old game.
+Result cmdSaveImport(Session::State& s, std::string_view rest) {
+  std::string whyNot;
+  std::optional<std::vector<StoreEntry>> entries = save_text::decode(trim(rest), whyNot);
+  if (!entries) return refuse("save-import: " + whyNot);
+  const std::string scene = s.engine->sceneName();
+  s.engine.reset();  // before the store changes: the process-wide components read it when made
+  save_transfer::replaceSave(*s.store, *entries);
+  s.restart();
+  // As a new process does, the first scene chooses the language (the import's
+  // own choice) before the scene that was loaded comes back.
+  constexpr const char* kFirstScene = "first";
+  std::string error;
+  if (!scene.empty() && scene != kFirstScene && !s.engine->load(kFirstScene, &error))
+    return refuse("save-import: imported, but " + error);
+  if (!scene.empty() && !s.engine->load(scene, &error)) return refuse("save-import: imported, but " + error);
+  return okay({{"entries", entries->size()}, {"scene", scene.empty() ? Json(nullptr) : Json(scene)}});
+}
+
 Result cmdLog(Session::State& s, std::string_view rest) {
   if (!trim(rest).empty()) return refuse("log takes no argument");
   Json lines = Json::array();
@@ -546,9 +626,9 @@ struct CommandInfo {
 
 constexpr CommandInfo kCommands[] = {
     {"scene", "scene NAME                      load a scene (first, mining, ...)", cmdScene},
-    {"frame", "frame [DT]                      run one frame of DT seconds (default 1/60)", cmdFrame},
-    {"frames", "frames N [DT]                   run N frames", cmdFrames},
-    {"run", "run SECONDS [DT]                run frames until SECONDS of frame time passed", cmdRun},
+    {"frame", "frame [DT]                      run one frame of DT seconds (default 1/60; limits below)", cmdFrame},
+    {"frames", "frames N [DT]                   run N frames (limits below)", cmdFrames},
+    {"run", "run SECONDS [DT]                run frames until SECONDS of frame time passed (limits below)", cmdRun},
     {"physics-mode", "physics-mode auto|manual        physics steps from the frames, or only by `physics`",
      cmdPhysicsMode},
     {"physics", "physics                         run one physics step (manual mode)", cmdPhysics},
@@ -559,7 +639,7 @@ constexpr CommandInfo kCommands[] = {
     {"resume", "resume                          the app resumes", cmdResume},
     {"quit", "quit                            the app quits", cmdQuit},
     {"restart", "restart                         drop everything in memory; store and clocks stay", cmdRestart},
-    {"clock", "clock +SECONDS | \"MM/DD/YYYY HH:MM:SS\"  move or set the wall clock", cmdClock},
+    {"clock", "clock +SECONDS | \"MM/DD/YYYY HH:MM:SS\"  move (+ or -) or set the wall clock (limits below)", cmdClock},
     {"rng", "rng Component V...              the next draws of that component's generator", cmdRng},
     {"get", "get PATH                        read a field or UI handle, e.g. Resource.Stone[0]", cmdGet},
     {"set", "set PATH VALUE                  write a field or a handle member", cmdSet},
@@ -568,6 +648,10 @@ constexpr CommandInfo kCommands[] = {
     {"store-raw", "store-raw                       the store by raw (encoded) key", cmdStoreRaw},
     {"store-set", "store-set NAME int|string VALUE write a key (VALUE is the rest of the line)", cmdStoreSet},
     {"store-del", "store-del NAME                  delete a key", cmdStoreDel},
+    {"save-export", "save-export                     the whole save as one line of text (DEEPORE-SAVE-1:...)",
+     cmdSaveExport},
+    {"save-import", "save-import TEXT                replace the save by an exported one and reload the scene",
+     cmdSaveImport},
     {"signin", "signin ok|fail                  answer the game service's waiting sign-in", cmdSignin},
     {"video", "video ready|finish|close|fail   the loading video is ready; the shown one is watched to the end, "
               "closed early; or it fails",
@@ -589,6 +673,9 @@ std::string Session::help() {
       "{\"ok\":true,\"value\":V} or {\"ok\":false,\"error\":\"...\"}. Blank lines and lines starting\n"
       "with # are skipped. Exits 0 when every command succeeded, else 1.\n\nCommands:\n";
   for (const auto& c : kCommands) text += std::string("  ") + c.usage + "\n";
+  text += "\nLimits: " + frameTimeRule() + "; " + commandTimeRule() + "; the wall clock stays within " +
+          formatDateTime(limits::kEarliestClock) + " to " + formatDateTime(limits::kLatestClock) +
+          ", whether clock moves it or frames carry it. A command past them is refused and changes nothing.\n";
   return text;
 }
 

@@ -133,7 +133,7 @@ void Bonuses::SetData() {
 // The timer comes back as a whole number. True when the record was read whole.
 bool Bonuses::GetData() {
   const LoadResult result = loadRecord(store(), keys::ValueBonus(), value, [this](auto& v) { bindValue(v); });
-  logIncompleteLoad(log(), name(), keys::ValueBonus(), result);
+  keepIncompleteLoad(store(), log(), name(), keys::ValueBonus(), result);
   if (result.existed) Timer = std::trunc(Timer);
   return result.existed && result.complete;
 }

@@ -3,11 +3,11 @@
 #include "core/economy/shop_helper.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/economy/shown_language.h"
 #include "core/state/text_form.h"
+#include "platform/saturating.h"
 
 namespace deepore {
 namespace {
@@ -26,12 +26,7 @@ constexpr double kResultPanelDelay = 0.3;  // seconds for the panel's closing an
 // The next price. The price is a 32-bit number: a doubling that would pass
 // its largest value stops there, so a much-bought pick keeps a price and
 // stays buyable instead of wrapping round to a negative one.
-int32_t doubled(int32_t price) {
-  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
-  constexpr int64_t kLeast = std::numeric_limits<int32_t>::min();
-  const int64_t next = int64_t{price} * 2;
-  return static_cast<int32_t>(next > kMost ? kMost : next < kLeast ? kLeast : next);
-}
+int32_t doubled(int32_t price) { return saturatingAdd(price, price); }
 
 std::string countText(int32_t count) { return "+" + text_form::write(count); }
 
@@ -87,7 +82,7 @@ void ShopHelper::BuySettings(int Num, int Money, int Count, [[maybe_unused]] int
     return;
   }
   stock -= price;
-  Ellements->BuyCount[Count] += 1;
+  Ellements->BuyCount[Count] = saturatingAdd(Ellements->BuyCount[Count], 1);
   Ellements->Power += std::ldexp(1.0, Num);
   Ellements->Costs[Money] = doubled(Ellements->Costs[Money]);
   Ellements->PriceText[Ptext] = text_form::write(Ellements->Costs[Money]);

@@ -292,7 +292,7 @@ void UsingPerk::onBegin() { resume(readBoost()); }
 bool UsingPerk::readBoost() {
   if (!store().hasKey(keys::PerkBoost().encoded())) return false;
   const LoadResult result = loadRecord(store(), keys::PerkBoost(), Saver, [this](auto& v) { bindValues(v); });
-  logIncompleteLoad(log(), name(), keys::PerkBoost(), result);
+  keepIncompleteLoad(store(), log(), name(), keys::PerkBoost(), result);
   if (result.complete) return true;
   Base = Seen = 0;
   Timer = kActiveSeconds;

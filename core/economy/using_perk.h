@@ -98,8 +98,8 @@ class UsingPerk : public Component {
   // The fields of "PerkBoost" in the order they are written and read.
   template <class V>
   void bindValues(V& v) {
-    v.member(Saver.SetBase, Base, cipher_keys::kPerkBase);
-    v.member(Saver.SetSeen, Seen, cipher_keys::kPerkSeen);
+    v.member(Saver.SetBase, Base, cipher_keys::kPerkBase, in_play::kAtLeastOne);  // tap powers
+    v.member(Saver.SetSeen, Seen, cipher_keys::kPerkSeen, in_play::kAtLeastOne);
     v.member(Saver.SetTimer, Timer, cipher_keys::kPerkTimer);
     v.member(Saver.SetTimer2, Timer2, cipher_keys::kPerkTimer2);
   }

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
+#include "core/economy/perk_factor.h"
 #include "core/flow/transition.h"
 #include "core/mining/ore_rules.h"
 #include "core/mining/stone.h"
@@ -14,6 +14,7 @@
 #include "core/state/resource_value.h"
 #include "core/state/text_form.h"
 #include "platform/game_service.h"
+#include "platform/saturating.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -21,18 +22,7 @@ namespace {
 
 // Whole hit points of a tap: the power truncated toward zero, kept within the
 // range of the hit points (a power beyond it would otherwise be undefined).
-int64_t tapDamage(double power) {
-  if (std::isnan(power)) return 0;
-  constexpr double kMost = std::numeric_limits<int32_t>::max();
-  constexpr double kLeast = std::numeric_limits<int32_t>::min();
-  return static_cast<int64_t>(std::trunc(std::fmax(kLeast, std::fmin(kMost, power))));
-}
-
-int32_t withinHitPoints(int64_t hp) {
-  constexpr int64_t kLeast = std::numeric_limits<int32_t>::min();
-  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(hp < kLeast ? kLeast : hp > kMost ? kMost : hp);
-}
+int64_t tapDamage(double power) { return saturatingCast<int32_t>(power); }
 
 // "0.0": one decimal place, halves away from zero.
 struct OneDecimal {
@@ -113,10 +103,10 @@ void Game::signInIndicator() {
 // its break take them further below zero, with no effect on the reward.
 void Game::Click() {
   if (!Resource || !Ellements || !Values) return;
-  Resource->Hp = withinHitPoints(int64_t{Resource->Hp} - tapDamage(Ellements->Power));
+  Resource->Hp = saturatingCast<int32_t>(int64_t{Resource->Hp} - tapDamage(Ellements->Power));
   float decrement = static_cast<float>(Ellements->Power);
   if (store().hasKey(keys::UsePerk().encoded()))
-    decrement = static_cast<float>(Ellements->Power) / static_cast<float>(Values->BonusPick);
+    decrement = static_cast<float>(Ellements->Power) / perkDivisor(Values->BonusPick);
   Health.setValue(Health.value() - decrement);
 }
 
@@ -142,7 +132,7 @@ void Game::Block() {
 void Game::breakReward() {
   Ellements->Metr += 1;
   const double depth = std::trunc(Ellements->Metr);
-  const int64_t score = depth >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(depth);
+  const int64_t score = saturatingCast<int64_t>(depth);
   gameService().reportScore(score, LeaderBoard, [](bool) {});  // the answer is not needed
   for (int ore = 0; ore < kOreCount; ++ore)
     if (store().hasKey(presenceKey(ore).encoded())) breakOre(ore);

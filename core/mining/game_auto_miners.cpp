@@ -8,7 +8,6 @@
 // CyclesPerFrame cycles, at the end of a round, and the next frame goes on.
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "core/flow/inventory_anim.h"
 #include "core/mining/auto_miners.h"
@@ -17,6 +16,7 @@
 #include "core/state/resource.h"
 #include "core/state/timer_auto.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -25,12 +25,7 @@ namespace {
 // Whole units of a counter: to the nearest, ties to even (2.5 is 2, 3.5 is 4).
 double wholeUnits(double counter) { return std::nearbyint(counter); }
 
-int32_t shownUnits(double counter) {
-  const double units = wholeUnits(counter);
-  if (!(units > std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  if (units > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(units);
-}
+int32_t shownUnits(double counter) { return saturatingCast<int32_t>(wholeUnits(counter)); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/text_form.h"
+#include "platform/saturating.h"
 
 namespace deepore {
 namespace {
@@ -73,7 +74,7 @@ void Game::CheckerLvL() {
     }
     Values->LvL = level;
     if (!Values->LvlUp[index - 1]) {
-      Values->Perk += perkPointsFor(level);
+      Values->Perk = saturatingAdd(Values->Perk, perkPointsFor(level));
       Values->LvlUp[index - 1] = true;
       RanksUpPanel.setActive(true);
     }

@@ -1,6 +1,7 @@
 // Game: what a break credits, the new-ore badges and the achievements.
 #include "core/mining/game.h"
 
+#include "core/economy/perk_factor.h"
 #include "core/mining/ore_rules.h"
 #include "core/mining/stone.h"
 #include "core/state/keys.h"
@@ -37,7 +38,7 @@ void Game::breakOre(int ore) {
   Resource->Hp = kOreRules[ore].fullHp;
   // The plain stone's bar is never divided by the pick perk.
   Health.setMax(ore == 0 ? 100.0f
-                         : static_cast<float>(kOreRules[ore].fullHp) / static_cast<float>(Values->BonusPick));
+                         : static_cast<float>(kOreRules[ore].fullHp) / perkDivisor(Values->BonusPick));
   store().setString(notificationKey(ore + 1).encoded(), notificationValue(ore + 1));
 }
 

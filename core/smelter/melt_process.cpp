@@ -1,11 +1,12 @@
 // MeltDown: the batch count, starting a smelt, the countdown, the three
 // catch-ups of time spent away from the panel, and leaving and dismissing.
-#include <cmath>
 
+#include "core/economy/perk_factor.h"
 #include "core/smelter/melt_down.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
 #include "core/state/text_form.h"
+#include "platform/saturating.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -57,10 +58,10 @@ void MeltDown::SettingProcess(std::span<double> Ell, int Num) {
   }
   SampleData& run = *DataSample;
   stock -= CostsMelt;
-  run.Seconds = TimerChoice / static_cast<float>(Values->BonusForge);
+  run.Seconds = TimerChoice / perkDivisor(Values->BonusForge);
   run.RunCount = Ellemets->CountMelt;
   ButtonProcess[1].setActive(false);
-  run.SaverSlider = static_cast<int32_t>(std::trunc(run.Seconds));
+  run.SaverSlider = saturatingCast<int32_t>(run.Seconds);
   store().setInt(keys::StartMelt().encoded(), kStartMeltMarker);
   TimerMelt();
   if (Sound) Sound->PlayMelt();

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
+
+#include "core/economy/perk_factor.h"
+#include "platform/saturating.h"
 
 namespace deepore::melt_rules {
 
@@ -31,18 +33,14 @@ constexpr std::optional<int32_t> levelRow(int32_t level) {
 constexpr int32_t batchCap(int32_t row) { return row == kLastLevel ? kLastLevelCap : row; }
 
 // Raw units of a smelt of `count` batches, 30 a batch, kept within 32 bits.
-constexpr int32_t meltCost(int32_t count) {
-  const int64_t cost = int64_t{count} * kBatchCost;
-  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
-  constexpr int64_t kLeast = std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(cost > kMost ? kMost : cost < kLeast ? kLeast : cost);
-}
+constexpr int32_t meltCost(int32_t count) { return saturatingCast<int32_t>(int64_t{count} * kBatchCost); }
 
 // Base seconds of a smelt of `count` batches: the first batch takes 60, each
 // further one 60 divided by the speed factor, in single precision. Starting
-// the smelt divides the whole by the factor once more.
+// the smelt divides the whole by the factor once more. The count is widened
+// first: a loaded count at its lowest has no 32-bit count before it.
 inline float meltBaseSeconds(int32_t count, double bonusForge) {
-  return kBatchSeconds + static_cast<float>(count - 1) * (kBatchSeconds / static_cast<float>(bonusForge));
+  return kBatchSeconds + static_cast<float>(int64_t{count} - 1) * (kBatchSeconds / perkDivisor(bonusForge));
 }
 
 // Entries of the table MeltSample.

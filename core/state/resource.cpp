@@ -59,7 +59,7 @@ void Resource::SetParams() {
 
 bool Resource::GetValues() {
   const LoadResult result = loadRecord(store(), valueKey(), Sv, [this](auto& v) { bindValues(v); });
-  logIncompleteLoad(log(), name(), valueKey(), result);
+  keepIncompleteLoad(store(), log(), name(), valueKey(), result);
   return result.complete;
 }
 
@@ -67,7 +67,7 @@ void Resource::SetValues() { saveRecord(store(), valueKey(), Sv, [this](auto& v)
 
 bool Resource::GetValues2() {
   const LoadResult result = loadRecord(store(), updateValueKey(), Usv, [this](auto& v) { bindUpdateValues(v); });
-  logIncompleteLoad(log(), name(), updateValueKey(), result);
+  keepIncompleteLoad(store(), log(), name(), updateValueKey(), result);
   return result.complete;
 }
 

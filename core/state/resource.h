@@ -118,32 +118,39 @@ class Resource : public Component {
     v.op("SetParams", &Resource::SetParams);
   }
 
-  // The fields of "Value" in the order they are written and read.
+  // The fields of "Value" in the order they are written and read. Stocks,
+  // depth, counts and prices are never negative in play (a negative price
+  // would let a purchase add stock), tap power never below 1 (a smaller one
+  // would let a tap heal the stone).
   template <class V>
   void bindValues(V& v) {
     namespace keys = cipher_keys;
-    for (int ore = 0; ore < kOreCount; ++ore) v.element(Sv.SaveText[ore], 0, stock(ore)[0], keys::kOreStock[ore]);
-    v.member(Sv.SaveTextMetr, Metr, keys::kMetr);
-    for (int ore = 0; ore < kOreCount; ++ore) v.element(Sv.SaveText[ore], 1, stock(ore)[1], keys::kOreStock[ore]);
+    using namespace in_play;
+    for (int ore = 0; ore < kOreCount; ++ore)
+      v.element(Sv.SaveText[ore], 0, stock(ore)[0], keys::kOreStock[ore], kNonNegative);
+    v.member(Sv.SaveTextMetr, Metr, keys::kMetr, kNonNegative);
+    for (int ore = 0; ore < kOreCount; ++ore)
+      v.element(Sv.SaveText[ore], 1, stock(ore)[1], keys::kOreStock[ore], kNonNegative);
     for (std::size_t slot : {2u, 3u})
-      for (int ore : kAchievementOres) v.element(Sv.SaveText[ore], slot, stock(ore)[slot], keys::kOreStock[ore]);
+      for (int ore : kAchievementOres)
+        v.element(Sv.SaveText[ore], slot, stock(ore)[slot], keys::kOreStock[ore], kNonNegative);
     for (std::size_t i = 0; i < kShopItems; ++i) {
-      v.element(Sv.SetBuyCount, i, BuyCount[i], keys::kBuyCount);
-      v.element(Sv.SetCosts, i, Costs[i], keys::kCosts);
+      v.element(Sv.SetBuyCount, i, BuyCount[i], keys::kBuyCount, kNonNegative);
+      v.element(Sv.SetCosts, i, Costs[i], keys::kCosts, kNonNegative);
       v.element(Sv.SetFlag, i, _flag[i], keys::kFlag);
       v.element(Sv.SetBuy, i, BuyText[i], keys::kBuyText);
       v.element(Sv.SetPrice, i, PriceText[i], keys::kPriceText);
       v.element(Sv.SetUpgrade, i, UpgradeText[i], keys::kUpgradeText);
     }
     v.member(Sv.SetOnFlag, OnFlag, keys::kOnFlag);
-    v.member(Sv.SetPower, Power, keys::kPower);
+    v.member(Sv.SetPower, Power, keys::kPower, kAtLeastOne);
   }
 
   // The fields of "UpdateValue", in order.
   template <class V>
   void bindUpdateValues(V& v) {
-    v.member(Usv.SetLvMelt, LvMelt, cipher_keys::kLvMelt);
-    v.member(Usv.SetCountMelt, CountMelt, cipher_keys::kCountMelt);
+    v.member(Usv.SetLvMelt, LvMelt, cipher_keys::kLvMelt, in_play::kAtLeastOne);
+    v.member(Usv.SetCountMelt, CountMelt, cipher_keys::kCountMelt, in_play::kAtLeastOne);
   }
 
  private:

@@ -19,7 +19,7 @@ void ResourceValue::SetValue() { SetValues(); }
 
 void ResourceValue::GetValues() {
   const LoadResult result = loadRecord(store(), recordKey(), Saver, [this](auto& v) { bindValues(v); });
-  logIncompleteLoad(log(), name(), recordKey(), result);
+  keepIncompleteLoad(store(), log(), name(), recordKey(), result);
 }
 
 void ResourceValue::SetValues() { saveRecord(store(), recordKey(), Saver, [this](auto& v) { bindValues(v); }); }

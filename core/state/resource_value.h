@@ -14,6 +14,7 @@
 namespace deepore {
 
 inline constexpr std::size_t kLevelUpFlags = 92;  // levels 2 to 93
+inline constexpr Range kLevelRange{1, kLevelUpFlags + 1};  // the levels, 1 to 93
 
 // The record "SetHeshValue".
 struct SetValue {
@@ -77,18 +78,22 @@ class ResourceValue : public Component {
   }
 
   // The fields of "SetHeshValue" in the order they are written and read.
+  // Balances, experience and perk points are never negative in play, the
+  // level is one of the 93, and the perk multipliers start at 1 and only grow
+  // (the smelter divides by one).
   template <class V>
   void bindValues(V& v) {
     namespace keys = cipher_keys;
-    v.member(Saver.SetMoney, Money, keys::kMoney);
-    v.member(Saver.SetResource, Resource, keys::kResource);
-    v.member(Saver.SetXp, Xp, keys::kXp);
-    v.member(Saver.SetLvL, LvL, keys::kLvL);
-    v.member(Saver.SetPerk, Perk, keys::kPerk);
+    using namespace in_play;
+    v.member(Saver.SetMoney, Money, keys::kMoney, kNonNegative);
+    v.member(Saver.SetResource, Resource, keys::kResource, kNonNegative);
+    v.member(Saver.SetXp, Xp, keys::kXp, kNonNegative);
+    v.member(Saver.SetLvL, LvL, keys::kLvL, kLevelRange);
+    v.member(Saver.SetPerk, Perk, keys::kPerk, kNonNegative);
     for (std::size_t k = 0; k < kLevelUpFlags; ++k) v.element(Saver.SetLvlUp, k, LvlUp[k], keys::kLvlUp);
-    v.member(Saver.SetPick, BonusPick, keys::kBonusPick);
-    v.member(Saver.SetForge, BonusForge, keys::kBonusForge);
-    v.member(Saver.SetExp, BonusExp, keys::kBonusExp);
+    v.member(Saver.SetPick, BonusPick, keys::kBonusPick, kAtLeastOne);
+    v.member(Saver.SetForge, BonusForge, keys::kBonusForge, kAtLeastOne);
+    v.member(Saver.SetExp, BonusExp, keys::kBonusExp, kAtLeastOne);
   }
 
  private:

@@ -22,11 +22,11 @@ void SampleData::SetData() { DataSaver(); }
 // the count stays 0, which the smelter reads as "not known".
 void SampleData::DataLoader() {
   const LoadResult result = loadRecord(store(), recordKey(), Sample, [this](auto& v) { bindSample(v); });
-  logIncompleteLoad(log(), name(), recordKey(), result);
+  keepIncompleteLoad(store(), log(), name(), recordKey(), result);
   if (!result.existed || !Sample.EncryptCount) return;
   RecordLoader count;
   bindRunCount(count);
-  logIncompleteLoad(log(), name(), recordKey(), {true, count.complete(), "the batch count: " + count.failure()});
+  keepIncompleteLoad(store(), log(), name(), recordKey(), {true, count.complete(), "the batch count: " + count.failure()});
 }
 
 void SampleData::DataSaver() {

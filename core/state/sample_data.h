@@ -56,20 +56,22 @@ class SampleData : public Component {
     v.op("SetData", &SampleData::SetData);
   }
 
-  // The fields of "MeltDownData" in the order they are written and read.
+  // The fields of "MeltDownData" in the order they are written and read. The
+  // seconds left may be below zero (a smelt due); the rest never are.
   template <class V>
   void bindSample(V& v) {
-    v.member(Sample.EncryptSample, SampleTimer, cipher_keys::kSampleTimer);
-    v.element(Sample.EcryptMelt, 0, Ore, cipher_keys::kMelt);
-    v.element(Sample.EcryptMelt, 1, Seconds, cipher_keys::kMelt);
-    v.element(Sample.EcryptMelt, 2, Effect, cipher_keys::kMelt);
-    v.element(Sample.EcryptMelt, 3, SaverSlider, cipher_keys::kMelt);
+    using namespace in_play;
+    v.member(Sample.EncryptSample, SampleTimer, cipher_keys::kSampleTimer, kNonNegative);
+    v.element(Sample.EcryptMelt, 0, Ore, cipher_keys::kMelt, Range{0, kOreCount});
+    v.element(Sample.EcryptMelt, 1, Seconds, cipher_keys::kMelt, kAny);
+    v.element(Sample.EcryptMelt, 2, Effect, cipher_keys::kMelt, kNonNegative);
+    v.element(Sample.EcryptMelt, 3, SaverSlider, cipher_keys::kMelt, kNonNegative);
   }
   // The run's batch count, written with the rest and read only when the
   // record has it.
   template <class V>
   void bindRunCount(V& v) {
-    v.member(Sample.EncryptCount, RunCount, cipher_keys::kRunCount);
+    v.member(Sample.EncryptCount, RunCount, cipher_keys::kRunCount, in_play::kNonNegative);
   }
 
  private:

@@ -14,10 +14,31 @@ void RecordLoader::fail(const char* why) {
 
 namespace deepore {
 
-void logIncompleteLoad(Log& log, std::string_view owner, const StoreKey& key, const LoadResult& result) {
+namespace {
+
+constexpr int kMostKeptCopies = 9;
+
+// Where a record's unreadable text goes: a key holding it already, else the
+// first free one, else the last.
+StoreKey keptKeyFor(const KeyValueStore& store, const StoreKey& key, const std::string& text) {
+  for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
+    StoreKey kept("Unreadable" + key.name() + (copy == 1 ? "" : std::to_string(copy)));
+    if (!store.hasKey(kept.encoded()) || copy == kMostKeptCopies) return kept;
+    if (store.getString(kept.encoded()) == text) return kept;
+  }
+  return StoreKey("Unreadable" + key.name());  // not reached
+}
+
+}  // namespace
+
+void keepIncompleteLoad(KeyValueStore& store, Log& log, std::string_view owner, const StoreKey& key,
+                        const LoadResult& result) {
   if (!result.existed || result.complete) return;
+  const std::string text = store.getString(key.encoded());
+  const StoreKey kept = keptKeyFor(store, key, text);
+  store.setString(kept.encoded(), text);
   log.write(std::string(owner) + ": the stored record \"" + key.name() + "\" stopped loading: " + result.failure +
-            "; the fields from there keep their values until the next save");
+            "; the fields from there keep their values, and the record's text is kept under \"" + kept.name() + "\"");
 }
 
 }  // namespace deepore

@@ -12,14 +12,20 @@
 //   }
 // RecordSaver enciphers every field into its member; RecordLoader deciphers them
 // back in the same order and stops at the first member that is missing, is not
-// Base64 or does not read as a value of the field's type: fields before it keep
-// what was loaded, the rest keep the values they had.
+// Base64, does not read as a value of the field's type, or holds a number play
+// cannot go on with: fields before it keep what was loaded, the rest keep the
+// values they had. A binding may name the range a number must be in
+// (`v.member(Usv.SetLvMelt, LvMelt, key, in_play::kAtLeastOne)`); a float or
+// double must be finite in any case.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -96,14 +102,26 @@ Record parseRecord(std::string_view text) {
 
 std::string elementKey(std::string_view prefix, std::size_t index);
 
+// The values of a number that play can go on with, both ends included.
+struct Range {
+  double least = -std::numeric_limits<double>::infinity();
+  double most = std::numeric_limits<double>::infinity();
+};
+
+namespace in_play {
+inline constexpr Range kAny{};              // any finite number
+inline constexpr Range kNonNegative{0};     // stocks, balances, counts, prices, seconds
+inline constexpr Range kAtLeastOne{1};      // tap power, levels, multipliers, batch counts
+}  // namespace in_play
+
 // Enciphers fields into their members.
 struct RecordSaver {
   template <class T>
-  void member(RecordText& text, const T& field, std::string_view key) {
+  void member(RecordText& text, const T& field, std::string_view key, Range = {}) {
     text = B64X::Encrypt(text_form::write(field), key);
   }
   template <class T>
-  void element(RecordTexts& texts, std::size_t index, const T& field, std::string_view prefix) {
+  void element(RecordTexts& texts, std::size_t index, const T& field, std::string_view prefix, Range = {}) {
     if (texts.size() <= index) texts.resize(index + 1);  // a short record read from the store
     texts[index] = B64X::Encrypt(text_form::write(field), elementKey(prefix, index));
   }
@@ -113,13 +131,13 @@ struct RecordSaver {
 class RecordLoader {
  public:
   template <class T>
-  void member(const RecordText& text, T& field, std::string_view key) {
-    load(text ? &*text : nullptr, field, key);
+  void member(const RecordText& text, T& field, std::string_view key, Range range = {}) {
+    load(text ? &*text : nullptr, field, key, range);
   }
   template <class T>
-  void element(const RecordTexts& texts, std::size_t index, T& field, std::string_view prefix) {
+  void element(const RecordTexts& texts, std::size_t index, T& field, std::string_view prefix, Range range = {}) {
     const RecordText* text = index < texts.size() ? &texts[index] : nullptr;
-    load(text && *text ? &**text : nullptr, field, elementKey(prefix, index));
+    load(text && *text ? &**text : nullptr, field, elementKey(prefix, index), range);
   }
 
   bool complete() const { return failure_.empty(); }
@@ -128,7 +146,7 @@ class RecordLoader {
 
  private:
   template <class T>
-  void load(const std::string* text, T& field, std::string_view key) {
+  void load(const std::string* text, T& field, std::string_view key, Range range) {
     if (!complete()) return;
     ++position_;
     if (!text) return fail("is missing");
@@ -136,6 +154,11 @@ class RecordLoader {
     if (!plain) return fail("is not Base64");
     T value{};
     if (!text_form::read(*plain, value)) return fail("does not read as a value of its field");
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      const double number = static_cast<double>(value);
+      if (!std::isfinite(number) || number < range.least || number > range.most)
+        return fail("holds a number play cannot go on with");
+    }
     field = std::move(value);
   }
   void fail(const char* why);
@@ -169,7 +192,11 @@ LoadResult loadRecord(const KeyValueStore& store, const StoreKey& key, Record& r
   return {true, loader.complete(), loader.failure()};
 }
 
-// Tells the maintainer (never the player) that a stored record was not read whole.
-void logIncompleteLoad(Log& log, std::string_view owner, const StoreKey& key, const LoadResult& result);
+// A stored record that was not read whole: its text is kept under a key of
+// its own before anything can write over it (the first free of
+// "Unreadable" + its name, then with 2 to 9 after it; the same text is kept
+// once), and the log tells the maintainer (never the player) why and where.
+void keepIncompleteLoad(KeyValueStore& store, Log& log, std::string_view owner, const StoreKey& key,
+                        const LoadResult& result);
 
 }  // namespace deepore

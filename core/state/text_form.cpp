@@ -94,7 +94,14 @@ bool readNumber(std::string_view text, double& out) {
 
 }  // namespace
 
-std::string write(double value) { return general(value, 15); }
+// Within a rounding of the largest double, 15 digits round past it and would
+// read back as infinity: the largest 15-digit text that reads back is written.
+std::string write(double value) {
+  std::string text = general(value, 15);
+  double back = 0;
+  if (std::isfinite(value) && !readNumber(text, back)) return value < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308";
+  return text;
+}
 std::string write(float value) { return general(static_cast<double>(value), 7); }
 std::string write(int32_t value) { return std::to_string(value); }
 std::string write(bool value) { return value ? "True" : "False"; }

@@ -2,7 +2,9 @@
 // on every device whatever its regional settings.
 //
 //   double  at most 15 significant digits: "2.5", "1000", "-0.125",
-//           "1E+15" and "1E-05" (scientific from exponent 15 up and from -5 down)
+//           "1E+15" and "1E-05" (scientific from exponent 15 up and from -5 down);
+//           within a rounding of the largest double, "1.79769313486231E+308",
+//           the largest such text that reads back
 //   float   the same with at most 7 significant digits
 //   int     "42", "-7"
 //   bool    "True", "False"; read in any letter case

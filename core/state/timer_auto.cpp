@@ -43,11 +43,11 @@ void TimerAuto::SaveTime() { playedUntilNow(); }
 // A record from before the uncollected ore was kept loads whole, with none.
 void TimerAuto::GetData() {
   const LoadResult result = loadRecord(store(), recordKey(), value, [this](auto& v) { bindValue(v); });
-  logIncompleteLoad(log(), name(), recordKey(), result);
+  keepIncompleteLoad(store(), log(), name(), recordKey(), result);
   if (result.existed && !value.EncryptUncollected.empty()) {
     RecordLoader dug;
     bindUncollected(dug);
-    logIncompleteLoad(log(), name(), recordKey(), {true, dug.complete(), "the ore not collected: " + dug.failure()});
+    keepIncompleteLoad(store(), log(), name(), recordKey(), {true, dug.complete(), "the ore not collected: " + dug.failure()});
   }
   for (int miner = 1; miner <= kMiners; ++miner) owed(miner) = owedOrNothing(owed(miner));
   for (double& ore : Uncollected)

@@ -46,7 +46,7 @@ void TimerMelt::onFrame() {
 
 void TimerMelt::GetData() {
   const LoadResult result = loadRecord(store(), recordKey(), value, [this](auto& v) { bindValue(v); });
-  logIncompleteLoad(log(), name(), recordKey(), result);
+  keepIncompleteLoad(store(), log(), name(), recordKey(), result);
   SetTime = owedOrNothing(SetTime);
 }
 

@@ -42,4 +42,15 @@ struct Driver {
   }
 };
 
+// A smelt of plain stone (30 raw units, which must be there) started through
+// the smelter's controls, made `seconds` long, and its panel left.
+inline void startLongSmelt(Driver& d, int seconds) {
+  for (const char* line : {"press Game.GoMelt", "frame", "press MeltDown.ChoiceOre 0", "frame",
+                           "press MeltDown.ChoiceImage", "frame", "press MeltDown.ProcessOn", "frame"})
+    d.value(line);
+  d.value("set SampleData.Seconds " + std::to_string(seconds));
+  d.value("set SampleData.SaverSlider " + std::to_string(seconds));
+  d.value("press MeltDown.BackMethod");
+}
+
 }  // namespace deepore::drive::testing

@@ -161,7 +161,6 @@ TEST(Session, ArbitraryLinesNeverBreakTheProtocol) {
     std::string line;
     const int n = static_cast<int>(random() % 4);
     for (int w = 0; w <= n; ++w) line += (w ? " " : "") + words[random() % words.size()];
-    if (line.rfind("frames", 0) == 0 || line.rfind("run", 0) == 0) continue;  // may be long, not wrong
     if (line == "restart") continue;
     const std::string answer = d.session.run(line);
     Json parsed = Json::parse(answer, nullptr, false);

@@ -30,17 +30,7 @@ void setUp(Driver& d) {
   for (const char* miner : {"1", "3"})  // as their purchases leave them
     d.value(std::string("store-set Auto") + miner + " string AutoCaveng" + miner);
   d.value("set Resource.Stone[0] 30");
-  d.value("press Game.GoMelt");
-  d.value("frame");
-  d.value("press MeltDown.ChoiceOre 0");
-  d.value("frame");
-  d.value("press MeltDown.ChoiceImage");
-  d.value("frame");
-  d.value("press MeltDown.ProcessOn");
-  d.value("frame");
-  d.value("set SampleData.Seconds " + std::to_string(kSmeltSeconds));
-  d.value("set SampleData.SaverSlider " + std::to_string(static_cast<int>(kSmeltSeconds)));
-  d.value("press MeltDown.BackMethod");
+  testing::startLongSmelt(d, static_cast<int>(kSmeltSeconds));
   d.value("frames 90");
   d.value("press AutoSave.SaveNow");
   d.value("frame");

@@ -144,6 +144,33 @@ TEST(PickShop, ADoubledPriceStopsAtTheLargest32BitNumber) {
   }
 }
 
+// The purchase count is a 32-bit number as well: a purchase at its largest
+// value keeps it there (and the purchase still goes through), where it would
+// wrap round to a negative count.
+TEST(PickShop, APurchaseCountStopsAtTheLargest32BitNumber) {
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  const struct {
+    int32_t count, next;
+    const char* shown;
+  } cases[] = {
+      {kMostPrice - 1, kMostPrice, "+2147483647"},
+      {kMostPrice, kMostPrice, "+2147483647"},
+      {kLeast, kLeast + 1, "+-2147483647"},  // a loaded count at the other end counts up as any
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    EconomyWorld w;
+    w.resource().BuyCount[4] = c.count;
+    w.resource().stock(4)[1] = startPrice(4);
+    w.start();
+    w.press("ShopHelper", "Buy", int32_t{4});
+    EXPECT_EQ(w.resource().BuyCount[4], c.next);
+    EXPECT_EQ(w.shownText(row("UpgradeText", 4)), c.shown);
+    EXPECT_EQ(w.resource().stock(4)[1], 0);
+    EXPECT_EQ(w.resource().Power, 1 + 16);
+  }
+}
+
 TEST(PickShop, AChoiceOutsideTheTwentyTwoPicksDoesNothing) {
   for (int32_t choice : {-1, 22, std::numeric_limits<int32_t>::min(), kMostPrice}) {
     SCOPED_TRACE(choice);

@@ -180,6 +180,32 @@ TEST(SqliteStoreFile, AKilledWriterLeavesEachKeyWithACompleteOldOrNewValue) {
   removeStoreFiles(path);
 }
 
+// Two games on one file would each write their progress over the other's:
+// the second is refused, naming the file, and the first keeps its store.
+// Once the first is gone, the file opens again.
+TEST(SqliteStoreFile, ASecondGameOnTheSameFileIsRefused) {
+  const std::string path = tempPath("one-game.db");
+  removeStoreFiles(path);
+  {
+    SqliteStore first(path);
+    ASSERT_TRUE(first.ok()) << first.error();
+    first.setInt("depth", 12);
+    first.commit();
+    SqliteStore second(path);
+    EXPECT_FALSE(second.ok());
+    EXPECT_NE(second.error().find(path), std::string::npos) << second.error();
+    EXPECT_NE(second.error().find("in use by another Deep Ore game"), std::string::npos) << second.error();
+    second.setInt("depth", 99);  // ignored
+    second.commit();
+    first.setInt("depth", 13);
+    first.commit();
+  }
+  SqliteStore again(path);
+  ASSERT_TRUE(again.ok()) << again.error();
+  EXPECT_EQ(again.getInt("depth"), 13);
+  removeStoreFiles(path);
+}
+
 TEST(SqliteStoreFile, ANonStoreFileIsRefusedWithAReason) {
   const std::string path = tempPath("not-a-store.db");
   removeStoreFiles(path);

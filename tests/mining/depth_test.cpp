@@ -1,5 +1,7 @@
 // The depth: its bar over the current band, the band markers, the depth text
 // and the leaderboard score of every break.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "mining_world.h"
@@ -105,6 +107,33 @@ TEST(Leaderboard, EveryBreakReportsTheNewDepth) {
   w.rolls({0});
   w.breakStone();
   EXPECT_EQ(w.gameService.scores().back().score, 1234567);
+}
+
+
+// The score is a 64-bit count: a depth beyond it reports the nearer end, and
+// a depth that is not a number reports 0, where the cast was undefined.
+TEST(Leaderboard, ADepthBeyondTheScoreReportsItsEnd) {
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+  const struct {
+    double depth;
+    int64_t score;
+  } cases[] = {
+      {1e300, kMost},
+      {9.3e18, kMost},
+      {-1e300, kLeast},
+      {-5.5, -4},  // -4.5 after the break, whole metres toward zero
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    MiningWorld w;
+    w.resource().Metr = c.depth;
+    w.rolls({0});
+    w.breakStone();
+    ASSERT_EQ(w.gameService.scores().size(), 1u);
+    EXPECT_EQ(w.gameService.scores()[0].score, c.score);
+  }
 }
 
 }  // namespace

@@ -24,11 +24,15 @@ TEST(Tap, TakesTruncatedPowerOffTheStoneAndPowerAsFloatOffTheBar) {
       {"power 2.9 takes 2 points and 2.9 of the bar", 2.9, false, 1, 100, 98, 100.0f - 2.9f},
       {"the pick perk divides the bar's share", 13, true, 1.3, 100, 87, 90.0f},
       {"BonusPick alone changes nothing", 13, false, 1.3, 100, 87, 87.0f},
+      // A factor set by hand that is not above 0 as a float divides by 1.
+      {"a pick perk factor of 0", 13, true, 0, 100, 87, 87.0f},
+      {"a pick perk factor too small for a float", 13, true, 1e-300, 100, 87, 87.0f},
       {"power below 1 takes no point", 0.5, false, 1, 100, 100, 99.5f},
       {"the bar stops at 0", 150, false, 1, 100, -50, 0.0f},
       // Beyond the range of the hit points a broken stone stays broken.
       {"a power beyond the hit points", 1e12, false, 1, 100, 100 - kMost, 0.0f},
       {"a tap at the lowest hit points", 10, false, 1, kLeast + 5, kLeast, 90.0f},
+      {"a power far below zero heals to the most", -1e300, false, 1, 100, kMost, 100.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 // confirm panel's texts; the tree's look rebuilt from the keys every frame;
 // the captions; closing the panels after their delay.
 #include <array>
+#include <limits>
 #include <set>
 
 #include "perks_world.h"
@@ -254,6 +255,39 @@ TEST(PerkPanels, APurchaseClosesThePerkPanelBackToTheStone) {
   w.seconds(1);
   EXPECT_FALSE(w.shown("Game.PerkPanel"));
   EXPECT_TRUE(w.shown("Transition.SamplePanel"));
+}
+
+
+// Perk points are a 32-bit count. A level gained near the largest count stops
+// there instead of wrapping to a negative count the player could never spend,
+// and the points left still buy a perk (the level-1 pick perk, 1 point).
+TEST(PerkPoints, ALevelGainedAtTheLargestCountStopsThere) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  const struct {
+    const char* what;
+    int32_t before;
+    double xp;  // 100 reaches level 2 (1 point), 2300 levels 9 and 10 (7 points)
+    int32_t gained, bought;
+  } cases[] = {
+      {"level 2 at the largest count", kMost, 100, kMost, kMost - 1},
+      {"level 2 one short of it", kMost - 1, 100, kMost, kMost - 1},
+      {"levels 9 and 10 five short of it", kMost - 5, 2300, kMost, kMost - 1},
+      {"levels 9 and 10 just fitting", kMost - 7, 2300, kMost, kMost - 1},
+      {"the lowest count gains as any", kLeast, 100, kLeast + 1, kLeast + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PerksWorld w;
+    w.values().Perk = c.before;
+    w.values().Xp = c.xp;
+    w.frame();
+    EXPECT_EQ(w.values().Perk, c.gained);
+    EXPECT_EQ(w.shownText("PerkControler.PerkPointsText"), "PerkText 7" + std::to_string(c.gained));
+    w.buyPerk(0, 1);
+    EXPECT_EQ(w.values().Perk, c.bought);
+    EXPECT_EQ(w.hasKey(perkKeyName(0, 1)), c.bought != c.gained) << "bought only with the points for it";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The ore choice and its marks, the smelt dialog, the batch count with its
 // cap per level, and the cost and base seconds the count gives.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "smelter_world.h"
@@ -171,6 +173,62 @@ TEST(BatchCount, TheTimeFollowsTheSpeedFactorAsItIsNow) {
   w.values().BonusForge = 2;
   w.frame();
   EXPECT_EQ(w.melt().TimerChoice, 120);
+}
+
+
+// The batch count is a 32-bit number that a save can hold at either end. Its
+// cost and seconds come out at the size they are, the cost kept within 32
+// bits, and a smelt too long for the bars' whole seconds gets the largest.
+TEST(BatchCount, ACountAtEitherEndOf32BitsGivesItsCostAndTime) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  const struct {
+    int32_t count, cost;
+    bool started;  // with raw ore for it, the smelt starts
+  } cases[] = {
+      {40'000'000, 1'200'000'000, true},  // 2.4e9 seconds, past 32 bits
+      {kMost, kMost, true},
+      {kLeast, kLeast, false},  // only shown: a count below 1 is nothing to start
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    SmelterWorld w;
+    w.resource().CountMelt = c.count;
+    w.frame();
+    MeltDown& m = w.melt();
+    EXPECT_EQ(m.CostsMelt, c.cost);
+    EXPECT_FLOAT_EQ(m.TimerChoice, static_cast<float>(60.0 * c.count));
+    EXPECT_EQ(m.MeltCount.text(), std::to_string(c.count));
+    if (!c.started) continue;
+    w.setPanel(true);
+    w.raw(1) = 3e9;
+    w.choose(1);
+    w.act("ProcessOn");
+    EXPECT_EQ(w.raw(1), 3e9 - c.cost);
+    EXPECT_EQ(w.run().SaverSlider, kMost);
+    EXPECT_TRUE(w.hasKey(keys::StartMelt()));
+  }
+}
+
+
+// A speed factor is at least 1 in play; one set by hand that is not above 0
+// as a float (where the time would divide by zero) counts as 1.
+TEST(BatchCount, ASpeedFactorNotAboveZeroCountsAsOne) {
+  for (double factor : {0.0, -2.0, 1e-300, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(factor);
+    SmelterWorld w;
+    w.resource().LvMelt = 3;
+    w.act("PlusCount");
+    w.act("PlusCount");
+    w.values().BonusForge = factor;
+    w.frame();
+    EXPECT_EQ(w.melt().TimerChoice, 180);
+    w.setPanel(true);
+    w.raw(1) = 90;
+    w.choose(1);
+    w.act("ProcessOn");
+    EXPECT_EQ(w.run().SaverSlider, 180);
+  }
 }
 
 }  // namespace

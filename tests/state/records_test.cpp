@@ -322,9 +322,9 @@ TEST(StateRecords, ADamagedProgressRecordKeepsTheRestAtDefaults) {
 struct KeyCollector {
   std::vector<std::string> keys;
   template <class T>
-  void member(RecordText&, T&, std::string_view key) { keys.emplace_back(key); }
+  void member(RecordText&, T&, std::string_view key, Range = {}) { keys.emplace_back(key); }
   template <class T>
-  void element(RecordTexts&, std::size_t index, T&, std::string_view prefix) {
+  void element(RecordTexts&, std::size_t index, T&, std::string_view prefix, Range = {}) {
     keys.push_back(std::string(prefix) + std::to_string(index));
   }
 };

@@ -2,9 +2,12 @@
 // and what is refused.
 #include "core/state/text_form.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,27 @@ TEST(TextForm, WhatTheGameWritesReadsBack) {
     EXPECT_EQ(text_form::write(d), text);
     EXPECT_NEAR(d, value, std::fabs(value) * 1e-14) << text;
   }
+  // Every finite double, from the smallest to the largest, is written so
+  // that it reads back finite, within 15 digits, and writes the same again.
+  std::uniform_int_distribution<uint64_t> bits;
+  std::vector<double> values = {DBL_MAX, -DBL_MAX, std::nextafter(DBL_MAX, 0.0), 1.79769313486231e308,
+                                DBL_MIN, -DBL_MIN, std::numeric_limits<double>::denorm_min(), 0.0, -0.0};
+  while (values.size() < 5000) {
+    const uint64_t pattern = bits(random);
+    double value = 0;
+    std::memcpy(&value, &pattern, sizeof value);
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (double value : values) {
+    const std::string text = text_form::write(value);
+    ASSERT_TRUE(text_form::read(text, d)) << value << " written " << text;
+    EXPECT_TRUE(std::isfinite(d)) << text;
+    EXPECT_NEAR(d, value, std::fabs(value) * 1e-14) << text;
+    EXPECT_EQ(text_form::write(d), text);
+  }
+  EXPECT_EQ(text_form::write(DBL_MAX), "1.79769313486231E+308");
+  EXPECT_EQ(text_form::write(-DBL_MAX), "-1.79769313486231E+308");
+
   // Whole numbers the game counts with come back exactly.
   for (double whole : {0.0, 1.0, 61.0, 123456789.0, 999999999999999.0}) {
     ASSERT_TRUE(text_form::read(text_form::write(whole), d));
