@@ -186,19 +186,9 @@
 
   // ---------------------------------------------------------------- the dialogs
 
-  function element(tag, className, key) {
-    const e = document.createElement(tag);
-    if (className) e.className = className;
-    if (key) e.textContent = page.text(key);
-    return e;
-  }
-
-  function button(key, className, onPress) {
-    const b = element('button', className, key);
-    b.type = 'button';
-    b.addEventListener('click', onPress);
-    return b;
-  }
+  // As the page's own, with the caption of a page text.
+  function element(tag, className, key) { return page.element(tag, className, key ? page.text(key) : undefined); }
+  function button(key, className, onPress) { return page.button(page.text(key), className, onPress); }
 
   let shown = null;  // {veil, opener} of the dialog shown, if any
 

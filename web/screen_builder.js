@@ -157,6 +157,22 @@
   }
 
   // The screen's root element, holding every node of the layout.
+  // The page's own small elements (the service screens, the save dialogs):
+  // their text goes in as text, never as markup.
+  page.element = function (tag, className, text) {
+    const e = document.createElement(tag);
+    if (className) e.className = className;
+    if (text !== undefined) e.textContent = text;
+    return e;
+  };
+
+  page.button = function (text, className, onPress) {
+    const b = page.element('button', className, text);
+    b.type = 'button';
+    b.addEventListener('click', onPress);
+    return b;
+  };
+
   page.buildScreen = function (layout) {
     if (!followingLanguage) page.onTextLanguage(showPageTexts);
     followingLanguage = true;

@@ -35,19 +35,8 @@
     }
   }
 
-  function element(tag, className, text) {
-    const e = document.createElement(tag);
-    if (className) e.className = className;
-    if (text !== undefined) e.textContent = text;
-    return e;
-  }
-
-  function button(text, className, onPress) {
-    const b = element('button', className, text);
-    b.type = 'button';
-    b.addEventListener('click', onPress);
-    return b;
-  }
+  const element = page.element;
+  const button = page.button;
 
   // `drive(line)` answers one driver command (window.deepore.drive).
   page.createServices = function (container, drive) {

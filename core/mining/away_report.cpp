@@ -39,9 +39,14 @@ std::string amountText(double amount) {
 
 }  // namespace
 
-const std::string& AwayReport::text(int index) const {
+// A summary the scene left without a language shows empty texts.
+const Language& AwayReport::language() const {
   static const Language kNone;
-  return entry((Texts ? Texts->Lang : kNone).AwaySample, static_cast<std::size_t>(index));
+  return Texts ? Texts->Lang : kNone;
+}
+
+const std::string& AwayReport::text(int index) const {
+  return entry(language().AwaySample, static_cast<std::size_t>(index));
 }
 
 void AwayReport::onCreate() { cameBack(); }
@@ -103,8 +108,7 @@ void AwayReport::showTexts() {
   TimeText.setText(text(away_text::kAwayFor), durationText(Seconds));
   CloseText.setText(text(away_text::kClose));
 
-  static const Language kNone;
-  const Language::Table& oreNames = (Texts ? Texts->Lang : kNone).SampleText;
+  const Language::Table& oreNames = language().SampleText;
   bool dug = false;
   for (int ore = 0; ore < kOreCount; ++ore) {
     const bool shown = Ore[ore] > 0;

@@ -208,6 +208,7 @@ class Game : public Component {
   void autoMinerCycles();
   void cycle(int miner, double& owed, Random& draws, std::array<bool, kOreCount>& fed);
   void showCounter(int ore);
+  void keepUncollected(int ore);
   void openRewardPanel();
 
   // A break.

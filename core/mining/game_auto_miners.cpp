@@ -69,7 +69,7 @@ void Game::autoMinerCycles() {
   for (int ore = 0; ore < kOreCount; ++ore) {
     if (!fed[ore]) continue;
     showCounter(ore);
-    Times->Uncollected[ore] = Rewarded[ore] - paid_[ore];
+    keepUncollected(ore);
   }
   if (openPanel_) openRewardPanel();
   openPanel_ = false;
@@ -133,8 +133,13 @@ void Game::RewardAnim() {
     const double units = wholeUnits(Rewarded[ore]);
     Ellements->stock(ore)[0] += units - paid_[ore];
     paid_[ore] = units;
-    if (Times) Times->Uncollected[ore] = Rewarded[ore] - paid_[ore];
+    keepUncollected(ore);
   }
+}
+
+// What the counter holds beyond what closings paid goes with the owed time.
+void Game::keepUncollected(int ore) {
+  if (Times) Times->Uncollected[ore] = Rewarded[ore] - paid_[ore];
 }
 
 }  // namespace deepore

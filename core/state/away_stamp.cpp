@@ -5,10 +5,11 @@
 
 namespace deepore {
 
-std::optional<double> timeAwayAndRestamp(KeyValueStore& store, const StoreKey& key, const WallClock& clock, Log& log,
-                                         std::string_view owner) {
+double PlayStamp::cameBack(KeyValueStore& store, const WallClock& clock, Log& log, std::string_view owner) {
+  suspended_ = false;
+  const StoreKey& key = *key_;
   const LocalDateTime now = clock.now();
-  std::optional<double> span;
+  double span = 0;
   if (store.hasKey(key.encoded())) {
     const std::string text = store.getString(key.encoded());
     LocalDateTime stamp;
@@ -22,15 +23,16 @@ std::optional<double> timeAwayAndRestamp(KeyValueStore& store, const StoreKey& k
       std::snprintf(line, sizeof line, ": the clock is %.0f s behind the stamp \"%s\" (set back?); nothing is credited",
                     -seconds, text.c_str());
       log.write(std::string(owner) + line);
-      span = 0;
     }
   }
   store.setString(key.encoded(), formatDateTime(now));
   return span;
 }
 
-void restamp(KeyValueStore& store, const StoreKey& key, const WallClock& clock) {
-  store.setString(key.encoded(), formatDateTime(clock.now()));
+void PlayStamp::left(Leaving how, KeyValueStore& store, const WallClock& clock) {
+  if (how == Leaving::Quit && suspended_) return;
+  suspended_ = how == Leaving::Suspension;
+  store.setString(key_->encoded(), formatDateTime(clock.now()));
 }
 
 }  // namespace deepore

@@ -5,7 +5,6 @@
 // every second in between is credited once.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "core/state/store_key.h"
@@ -15,18 +14,29 @@
 
 namespace deepore {
 
-// The seconds from the stamp under `key` to now, then the stamp set to now.
-// The stamp keeps whole seconds and now keeps its fraction, so the span carries
-// the fraction of now. A clock moved back behind the stamp (or a stamp in the
-// future) gives 0, never a negative span, and a line in the log. Nothing when
-// there was no stamp, or when its text does not read as a date and time (a
-// line naming `owner` goes to the log): either way the new stamp starts the
-// next measurement.
-std::optional<double> timeAwayAndRestamp(KeyValueStore& store, const StoreKey& key, const WallClock& clock, Log& log,
-                                         std::string_view owner);
+// One timer's stamp through the app's notices. Leaving (a suspension, a quit,
+// a save during play) sets it to now: the time up to now needs no crediting.
+// A quit after a suspension keeps it, since the game has not been played
+// since. Coming back credits the time since it and sets it to now.
+class PlayStamp {
+ public:
+  enum class Leaving { Suspension, Quit, Save };
 
-// The stamp set to now: time up to now needs no crediting.
-void restamp(KeyValueStore& store, const StoreKey& key, const WallClock& clock);
+  explicit PlayStamp(const StoreKey& key) : key_(&key) {}
+
+  // The seconds from the stamp to now. The stamp keeps whole seconds and now
+  // keeps its fraction, so the span carries the fraction of now. A clock moved
+  // back behind the stamp (or a stamp in the future) gives 0, never a negative
+  // span, and a line in the log; so does no stamp, or one whose text does not
+  // read as a date and time (logged, naming `owner`). Either way the new stamp
+  // starts the next measurement.
+  double cameBack(KeyValueStore& store, const WallClock& clock, Log& log, std::string_view owner);
+  void left(Leaving how, KeyValueStore& store, const WallClock& clock);
+
+ private:
+  const StoreKey* key_;
+  bool suspended_ = false;  // since a suspension: not played
+};
 
 // Owed seconds as they may be kept: a negative or non-finite value (a record
 // from a build that let a clock set back make it negative) owes nothing.

@@ -30,15 +30,9 @@ void TimerAuto::onCreate() {
   comeBack();
 }
 
-void TimerAuto::onPause(bool paused) {
-  if (!paused) return comeBack();
-  playedUntilNow();
-  suspended_ = true;
-}
-
-// Quit while suspended, the game was last played at the suspension.
-void TimerAuto::onQuit() { suspended_ ? SetData() : playedUntilNow(); }
-void TimerAuto::SaveTime() { playedUntilNow(); }
+void TimerAuto::onPause(bool paused) { paused ? leave(PlayStamp::Leaving::Suspension) : comeBack(); }
+void TimerAuto::onQuit() { leave(PlayStamp::Leaving::Quit); }
+void TimerAuto::SaveTime() { leave(PlayStamp::Leaving::Save); }
 
 // A record from before the uncollected ore was kept loads whole, with none.
 void TimerAuto::GetData() {
@@ -64,14 +58,13 @@ void TimerAuto::SetData() {
 // Added to what is still owed: time away not yet turned into ore is never
 // dropped by the next notice.
 void TimerAuto::comeBack() {
-  suspended_ = false;
-  Times = timeAwayAndRestamp(store(), keys::TimeSaver3(), clock(), log(), name()).value_or(0);
+  Times = stamp_.cameBack(store(), clock(), log(), name());
   for (int miner = 1; miner <= kMiners; ++miner) owed(miner) += Times;
   SetData();
 }
 
-void TimerAuto::playedUntilNow() {
-  restamp(store(), keys::TimeSaver3(), clock());
+void TimerAuto::leave(PlayStamp::Leaving how) {
+  stamp_.left(how, store(), clock());
   SetData();
 }
 

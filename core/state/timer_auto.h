@@ -13,7 +13,9 @@
 
 #include <array>
 
+#include "core/state/away_stamp.h"
 #include "core/state/cipher_keys.h"
+#include "core/state/keys.h"
 #include "core/state/ores.h"
 #include "core/state/save_record.h"
 #include "platform/component.h"
@@ -96,9 +98,9 @@ class TimerAuto : public Component {
   void GetData();
   void SetData();
   void comeBack();
-  void playedUntilNow();
+  void leave(PlayStamp::Leaving how);
 
-  bool suspended_ = false;  // since a suspension: not played, so a quit keeps its stamp
+  PlayStamp stamp_{keys::TimeSaver3()};
 };
 
 }  // namespace deepore

@@ -23,19 +23,9 @@ void TimerMelt::onCreate() {
   comeBack();
 }
 
-void TimerMelt::onPause(bool paused) {
-  if (!paused) return comeBack();
-  playedUntilNow();
-  suspended_ = true;
-}
-
-// Quit while suspended, the game was last played at the suspension.
-void TimerMelt::onQuit() {
-  if (!suspended_) return playedUntilNow();
-  SetData();
-  if (Data) Data->SetData();
-}
-void TimerMelt::SaveTime() { playedUntilNow(); }
+void TimerMelt::onPause(bool paused) { paused ? leave(PlayStamp::Leaving::Suspension) : comeBack(); }
+void TimerMelt::onQuit() { leave(PlayStamp::Leaving::Quit); }
+void TimerMelt::SaveTime() { leave(PlayStamp::Leaving::Save); }
 
 // Time away is owed only to a run: with none, whatever a notice measured is
 // dropped at the next frame.
@@ -54,20 +44,19 @@ void TimerMelt::SetData() { saveRecord(store(), recordKey(), value, [this](auto&
 
 // Added to what is still owed, as TimerAuto does; owed only to a running smelt.
 void TimerMelt::comeBack() {
-  suspended_ = false;
-  Times = timeAwayAndRestamp(store(), keys::TimeSaver2(), clock(), log(), name()).value_or(0);
+  Times = stamp_.cameBack(store(), clock(), log(), name());
   if (store().hasKey(keys::StartMelt().encoded())) SetTime += Times;
   SetData();
 }
 
 // The smelter applies SampleTimer as it applies the mining screen's count, so
 // moving one into the other changes nothing but that it is kept.
-void TimerMelt::playedUntilNow() {
+void TimerMelt::leave(PlayStamp::Leaving how) {
   if (Data && Ellements) {
     Data->SampleTimer += Ellements->TimerMelt;
     Ellements->TimerMelt = 0;
   }
-  restamp(store(), keys::TimeSaver2(), clock());
+  stamp_.left(how, store(), clock());
   SetData();
   if (Data) Data->SetData();
 }

@@ -12,7 +12,9 @@
 // loaded when the component is created.
 #pragma once
 
+#include "core/state/away_stamp.h"
 #include "core/state/cipher_keys.h"
+#include "core/state/keys.h"
 #include "core/state/resource.h"
 #include "core/state/sample_data.h"
 #include "core/state/save_record.h"
@@ -66,9 +68,9 @@ class TimerMelt : public Component {
   void GetData();
   void SetData();
   void comeBack();
-  void playedUntilNow();
+  void leave(PlayStamp::Leaving how);
 
-  bool suspended_ = false;  // since a suspension: not played, so a quit keeps its stamp
+  PlayStamp stamp_{keys::TimeSaver2()};
 };
 
 }  // namespace deepore
