@@ -6,6 +6,8 @@
 // the best score per leaderboard, the screens opened, and the sign-in
 // attempts. A sign-in waits until the player answers the service's prompt
 // (answerSignIn); the first attempt that may prompt shows it, later ones don't.
+// The best scores and the unlocked achievements outlive the process once
+// given a place to be kept (keepRecordsIn), as a real service's do.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_service_records.h"
+#include "engine/kept_text.h"
 #include "platform/game_service.h"
+#include "platform/log.h"
 
 namespace deepore {
 
@@ -58,12 +63,20 @@ class LocalGameService final : public GameService {
   // service's own data stays.
   void dropCallbacks();
 
+  // From now on the best scores and the unlocked achievements are kept in
+  // `kept`, written at each change, after what it holds is read back and
+  // joined to them. A text that cannot be read is set aside and the records
+  // start from what is in memory; one that cannot even be set aside is left
+  // as it is, and the records stay in memory. The log says which. Both must
+  // outlive this.
+  void keepRecordsIn(KeptText& kept, Log& log);
+
   // The latest reports, oldest first.
   const std::deque<Score>& scores() const { return scores_; }
   const std::deque<Progress>& achievements() const { return achievements_; }
   const std::vector<Attempt>& attempts() const { return attempts_; }
-  const std::vector<std::string>& unlocked() const { return unlocked_; }  // in unlock order
-  const std::map<std::string, int64_t>& best() const { return best_; }   // per leaderboard
+  const std::vector<std::string>& unlocked() const { return records_.unlocked; }  // in unlock order
+  const std::map<std::string, int64_t>& best() const { return records_.best; }    // per leaderboard
   const std::vector<std::string>& screens() const { return screens_; }
   int setUps() const { return setUps_; }
   bool debugLogging() const { return debugLogging_; }
@@ -75,12 +88,16 @@ class LocalGameService final : public GameService {
     std::size_t attempt;
     SignedIn done;
   };
+  void keep();  // writes the records where they are kept, if anywhere
+
   std::deque<Score> scores_;
   std::deque<Progress> achievements_;
   std::vector<Attempt> attempts_;
   std::deque<Waiting> waiting_;
-  std::vector<std::string> unlocked_;
-  std::map<std::string, int64_t> best_;
+  GameServiceRecords records_;
+  KeptText* kept_ = nullptr;  // where the records are kept; null: in memory only
+  Log* log_ = nullptr;
+  bool keepFailing_ = false;  // the last write of the records was refused
   std::vector<std::string> screens_;
   int setUps_ = 0;
   bool debugLogging_ = false;

@@ -1,13 +1,48 @@
 #!/usr/bin/env python3
 """Serves the built page (build/web/) on this machine only, for playing and
-for the browser tests. The module is served as application/wasm so that the
-browser can compile it while it downloads, and nothing is cached, so a rebuild
-shows on the next reload."""
+for the browser tests. The build folder holds CMake's files beside the page,
+so only the site's own files are served, those the build lists in
+build_stamp.js (the page files, the module and the stamp); anything else, a
+folder included, answers 404, and /favicon.ico answers with the game's icon.
+The module is served as application/wasm so that the browser can compile it
+while it downloads, and nothing is cached, so a rebuild shows on the next
+reload."""
 
 import argparse
 import functools
 import http.server
+import json
+import os
+import re
 import sys
+import urllib.parse
+
+STAMP = "build_stamp.js"
+SERVED_LIST = re.compile(r"^\s*served: (\[.*?\]),$", re.MULTILINE | re.DOTALL)
+# Addresses that are not the name of the file that answers them.
+ALIASES = {"": "index.html", "favicon.ico": "icons/icon.svg"}
+
+
+class SiteFiles:
+    """The files of the site, as its stamp lists them. The stamp is read
+    again for every request, since a rebuild may add files; while it cannot
+    be read (a rebuild is writing it) the last list read stands."""
+
+    def __init__(self, folder):
+        self.stamp = os.path.join(folder, STAMP)
+        self.last = self.read()
+
+    def read(self):
+        try:
+            with open(self.stamp, encoding="utf-8") as stamp:
+                found = SERVED_LIST.search(stamp.read())
+            return frozenset(json.loads(found.group(1))) if found else None
+        except (OSError, ValueError):
+            return None
+
+    def names(self):
+        self.last = self.read() or self.last
+        return self.last
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
@@ -23,16 +58,34 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    def __init__(self, *args, site, **kwargs):
+        self.site = site
+        super().__init__(*args, **kwargs)
+
+    def send_head(self):
+        name = self.site_file()
+        if name is None:
+            self.send_error(404, "Not a file of the page")
+            return None
+        # The name is one the build listed, never the request's own path, so
+        # no request reaches outside the folder.
+        self.path = "/" + urllib.parse.quote(name)
+        return super().send_head()
+
+    def site_file(self):
+        """The file of the site that this request asks for, or None."""
+        path = urllib.parse.urlsplit(self.path).path
+        try:
+            name = urllib.parse.unquote(path, errors="strict").removeprefix("/")
+        except UnicodeDecodeError:
+            return None
+        name = ALIASES.get(name, name)
+        return name if name in self.site.names() else None
+
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
-
-    def list_directory(self, path):
-        # The build folder holds CMake's files beside the page: only the page
-        # is served, never a listing of the folder.
-        self.send_error(404, "No such page")
-        return None
 
     def log_request(self, code="-", size="-"):
         # Only failed requests are worth a line while playing.
@@ -46,7 +99,11 @@ def main():
     parser.add_argument("--port", type=int, default=8080)
     args = parser.parse_args()
 
-    handler = functools.partial(PageHandler, directory=args.folder)
+    site = SiteFiles(args.folder)
+    if site.last is None:
+        sys.exit(f"serve: {site.stamp} is missing or lists no files to serve; "
+                 f"build the web preset first (scripts/play does), or give the folder of a web build")
+    handler = functools.partial(PageHandler, directory=args.folder, site=site)
     try:
         server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
     except OSError as error:

@@ -1,6 +1,9 @@
 # Writes build_stamp.js into the site: a stamp that is a hash of every file of
-# the site, and the list of page files. The service worker caches exactly
-# these files under the stamp's name, so any changed file is a new build.
+# the site, the list of page files and the list of every file the site serves
+# (the page files, the module and the stamp itself). The service worker caches
+# exactly the page files and the module under the stamp's name, so any changed
+# file is a new build; scripts/serve.py serves the site's files and nothing
+# else of the build folder. Both lists are JSON arrays, for the server to read.
 #
 #   cmake -DSITE=<site folder> -DFILES=<page files, ;-separated> -DOUT=<file> -P build_stamp.cmake
 #
@@ -27,15 +30,24 @@ endforeach()
 string(SHA256 stamp "${hashes}")
 string(SUBSTRING ${stamp} 0 16 stamp)
 
-set(names "")
-foreach(name IN LISTS FILES)
-  string(APPEND names "\n    \"${name}\",")
-endforeach()
+# The names given, as a JSON array of one name a line.
+function(json_list out_variable)
+  list(TRANSFORM ARGN PREPEND "\n    \"")
+  list(TRANSFORM ARGN APPEND "\"")
+  list(JOIN ARGN "," text)
+  set(${out_variable} "[${text}\n  ]" PARENT_SCOPE)
+endfunction()
+
+get_filename_component(stamp_name ${OUT} NAME)
+set(DEEPORE_SERVED_FILES ${DEEPORE_SITE_FILES} ${stamp_name})
+list(SORT DEEPORE_SERVED_FILES)
+json_list(page_list ${FILES})
+json_list(served_list ${DEEPORE_SERVED_FILES})
 set(text "// Written by the build (web/build_stamp.cmake); do not edit.
 self.DEEPORE_BUILD = Object.freeze({
   stamp: \"${stamp}\",
-  files: [${names}
-  ],
+  files: ${page_list},
+  served: ${served_list},
 });
 ")
 file(WRITE ${OUT}.new "${text}")

@@ -8,6 +8,7 @@
 #include "app/driver/session.h"
 #include "core/text/language.h"
 #include "engine/engine.h"
+#include "engine/kept_text.h"
 #include "engine/local_ad_service.h"
 #include "engine/local_consent_service.h"
 #include "engine/local_game_service.h"
@@ -19,6 +20,9 @@ namespace {
 
 // The scene the game starts with: the language choice.
 constexpr const char* kStartScene = "first";
+// Where the game service stand-in keeps its board and unlocked achievements:
+// a localStorage key of its own, apart from the game's save ("deepore:...").
+constexpr const char* kGameServiceKey = "deepore-service:game";
 
 std::unique_ptr<deepore::drive::Session> session;  // made once this tab holds the game
 std::string lastScene;                             // the scene the page was last told about
@@ -94,17 +98,21 @@ void deepore_set_device_language(const char* name) { deviceLanguage = name ? nam
 const char* deepore_start(const char* now) {
   if (session) return answer("");
   static deepore::web::LocalStorage storage;
+  static deepore::StorageKeptText gameServiceRecords(storage, kGameServiceKey);
+  static deepore::Log* sessionLog = nullptr;
   deepore::drive::Options options;
   options.dataDir = "/data";  // the shipped data, embedded in the module
   options.now = now ? now : "";
   options.deviceLanguage = deviceLanguage;
   options.makeStore = [](deepore::Log& log) {
+    sessionLog = &log;
     auto store = std::make_unique<deepore::TaggedStore>(storage, log);
     browserStore = store.get();
     return store;
   };
   session = std::make_unique<deepore::drive::Session>(options);
   if (!session->startError().empty()) return answer(session->startError());
+  if (sessionLog) session->gameService().keepRecordsIn(gameServiceRecords, *sessionLog);
   std::string error;
   if (!session->engine().load(kStartScene, &error)) return answer(error);
   return answer("");

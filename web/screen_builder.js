@@ -10,8 +10,13 @@
 // text and as the aria-label; "textOf" and "labelOf" take the text that the
 // game's label with that data-ui name shows (a list of names: their texts
 // one after the other), where the language files hold the words. "icon" is
-// a glyph before the caption that screen readers skip.
+// a glyph before the caption that screen readers skip; "iconArt" a drawing
+// in its place.
 // A tap target ("tap") is a control: it takes the focus like a button.
+// "show" presents the numbers of a game label in the player's language:
+// "number", "compact" where space is short, or "time" (web/number_format.js).
+// "points" names, for a tutorial's pointer, the control it points at (a
+// selector; web/tutorial_pointer.js places the pointer by it).
 'use strict';
 
 (function (page) {
@@ -52,6 +57,11 @@
     if (node.ui) element.dataset.ui = fill(node.ui, values);
     if (node.tap) element.dataset.tap = node.tap;
     if (node.art) element.dataset.art = fill(node.art, values);
+    if (node.show) {
+      if (!page.presentations.includes(node.show)) throw new Error('layout: "show" takes one of ' + page.presentations.join(', ') + ', got ' + node.show);
+      element.dataset.show = node.show;
+    }
+    if (node.points) element.dataset.points = fill(node.points, values);
     if (node.press) {
       element.dataset.press = fill(node.press, values);
       if (node.arg !== undefined) element.dataset.arg = fill(node.arg, values);
@@ -79,11 +89,12 @@
     }
     if (node.labelOf) element.dataset.labelOf = names(node.labelOf, values);
     let target = element;
-    if (node.icon) {
+    if (node.icon || node.iconArt) {
       const glyph = document.createElement('span');
-      glyph.className = 'glyph';
+      glyph.className = node.iconArt ? 'glyph glyph-art' : 'glyph';
       glyph.setAttribute('aria-hidden', 'true');
-      glyph.textContent = node.icon + ' ';  // the space lets a long caption wrap after the glyph
+      if (node.iconArt) glyph.dataset.art = fill(node.iconArt, values);
+      else glyph.textContent = node.icon + ' ';  // the space lets a long caption wrap after the glyph
       target = document.createElement('span');
       element.append(glyph, target);
     }

@@ -9,6 +9,11 @@
 // the old tab's last save does. The old tab writes a hand-over mark after its
 // save, and the new tab starts once it sees the mark: the browser delivers a
 // tab's writes in order, so the save is there too.
+//
+// A tab has at most one request for the lock out at a time, so that a
+// take-over never waits behind the lock the same tab holds or is asking for
+// (that request would run out of time and read as the tab's own game being
+// taken from it).
 'use strict';
 
 (function (page) {
@@ -19,6 +24,8 @@
 
   // hooks: start() runs the game here; elsewhere() shows that another tab has
   // it; takenOver(saved) stops the game here (saved: it could quit cleanly).
+  // Returns { takeOver() }, which may be called at any time: while this tab
+  // has the game or is already taking it over, it does nothing.
   page.holdTheGame = function (hooks) {
     if (!('locks' in navigator)) {
       // No locks (an old browser): the game runs, two tabs cannot be told apart.
@@ -27,27 +34,59 @@
       return { takeOver: function () {} };
     }
     const channel = 'BroadcastChannel' in self ? new BroadcastChannel(CHANNEL) : null;
-    let release = null;
 
-    // wanted: the take-over this tab asked for, whose hand-over mark it
-    // waits for before it starts; null when it holds the lock unasked.
-    function hold(lock, wanted) {
-      if (!lock) return hooks.elsewhere();
-      const held = new Promise(function (resolve) { release = resolve; });
+    // Where this tab stands:
+    //   asking   its first request, for the lock only if it is free, is out;
+    //   taking   a take-over's request is out;
+    //   holding  it has the lock and waits for the last holder's hand-over mark;
+    //   playing  it has the lock and its game runs;
+    //   away     another tab has the game.
+    let state = 'asking';
+    let takeOverAsked = false;  // takeOver() while asking: done if the lock is not free
+    let letGo = null;           // ends the held lock's callback, which lets go of the lock
+
+    if (channel) channel.onmessage = answerTakeOver;
+
+    // Asks for the lock; `granted(lock)` is the lock's callback (lock null:
+    // not free, with ifAvailable). A held lock that another tab steals ends in
+    // stolen(); any other failure rejects the promise returned.
+    function request(options, granted) {
+      let held = false;
+      return navigator.locks.request(LOCK, options, function (lock) {
+        held = lock !== null;
+        return granted(lock);
+      }).catch(function (error) {
+        if (held && error && error.name === 'AbortError') return stolen();
+        throw error;
+      });
+    }
+
+    // The lock is this tab's until letGo(): the game starts once the hand-over
+    // mark of `wanted` is seen (wanted: the take-over this tab asked for, or
+    // null when it took a free lock).
+    function hold(wanted) {
+      state = 'holding';
+      const held = new Promise(function (resolve) { letGo = resolve; });
       afterHandOver(wanted, function () {
+        if (state !== 'holding') return;  // stolen meanwhile
+        state = 'playing';
         hooks.start();
-        if (channel) channel.onmessage = answerTakeOver;
       });
       return held;
     }
 
     function answerTakeOver(event) {
-      if (!event.data || event.data.type !== 'take-over' || !release) return;
+      if (!event.data || event.data.type !== 'take-over' || state !== 'playing') return;
+      state = 'away';
       hooks.takenOver(true);
       markHandOver(event.data.id);
-      const done = release;
-      release = null;
-      done();
+      letGo();
+    }
+
+    function stolen() {
+      if (state !== 'holding' && state !== 'playing') return;
+      state = 'away';
+      hooks.takenOver(false);
     }
 
     function markHandOver(id) {
@@ -66,13 +105,13 @@
       }
     }
 
-    // Runs `then` once the holder's hand-over mark for `id` is seen, or after
-    // the answer time when it never comes (a holder that quit without it).
-    function afterHandOver(id, then) {
-      if (id === null || handedOver(id)) return then();
-      const started = performance.now();
+    // Runs `then` once the holder's hand-over mark for the take-over `wanted`
+    // is seen, or once the answer time since it was asked has passed (a holder
+    // that never answered, whose lock was stolen).
+    function afterHandOver(wanted, then) {
+      if (wanted === null || handedOver(wanted.id)) return then();
       function check() {
-        if (handedOver(id) || performance.now() - started > ANSWER_SECONDS * 1000) {
+        if (handedOver(wanted.id) || performance.now() - wanted.askedAt > ANSWER_SECONDS * 1000) {
           window.removeEventListener('storage', check);
           clearInterval(timer);
           then();
@@ -82,36 +121,42 @@
       window.addEventListener('storage', check);
     }
 
-    function lost(error) {
-      // The lock was stolen: another tab runs the game now.
-      if (error && error.name === 'AbortError' && release) {
-        release = null;
-        hooks.takenOver(false);
+    function takeOver() {
+      if (state === 'asking') {
+        takeOverAsked = true;
         return;
       }
-      if (error && error.name !== 'AbortError') console.warn('Deep Ore: the tab lock failed: ' + error.message);
+      if (state !== 'away') return;
+      state = 'taking';
+      const wanted = { id: String(Date.now()) + '-' + Math.random().toString(36).slice(2), askedAt: performance.now() };
+      if (channel) channel.postMessage({ type: 'take-over', id: wanted.id });
+      const controller = new AbortController();
+      const timer = setTimeout(function () { controller.abort(); }, ANSWER_SECONDS * 1000);
+      request({ signal: controller.signal }, function () {
+        clearTimeout(timer);
+        return hold(wanted);
+      }).catch(function (error) {
+        if (!error || error.name !== 'AbortError') return failed(error);
+        // The holder did not answer in time: its lock is taken from it.
+        request({ steal: true }, function () { return hold(wanted); }).catch(failed);
+      });
     }
 
-    navigator.locks.request(LOCK, { ifAvailable: true }, function (lock) { return hold(lock, null); }).catch(lost);
+    // The browser refused a request (it should not): the game waits for the
+    // player to try again, as when another tab has it.
+    function failed(error) {
+      console.warn('Deep Ore: the tab lock failed: ' + (error && error.message));
+      state = 'away';
+      hooks.elsewhere();
+    }
 
-    return {
-      takeOver: function () {
-        const id = String(Date.now()) + '-' + Math.random().toString(36).slice(2);
-        if (channel) channel.postMessage({ type: 'take-over', id: id });
-        const controller = new AbortController();
-        const timer = setTimeout(function () { controller.abort(); }, ANSWER_SECONDS * 1000);
-        navigator.locks.request(LOCK, { signal: controller.signal }, function (lock) {
-          clearTimeout(timer);
-          return hold(lock, id);
-        }).catch(function (error) {
-          if (error && error.name === 'AbortError' && !release) {
-            // The holder did not answer: no save to wait for.
-            navigator.locks.request(LOCK, { steal: true }, function (lock) { return hold(lock, null); }).catch(lost);
-            return;
-          }
-          lost(error);
-        });
-      },
-    };
+    request({ ifAvailable: true }, function (lock) {
+      if (lock) return hold(null);
+      state = 'away';
+      if (takeOverAsked) takeOver();
+      else hooks.elsewhere();
+    }).catch(failed);
+
+    return { takeOver: takeOver };
   };
 })(self.DeepOrePage = self.DeepOrePage || {});

@@ -51,9 +51,27 @@
   function setLabel(element, text) {
     if (shown.get(element) === text) return;
     shown.set(element, text);
-    if (text.indexOf('<') < 0) element.textContent = text;
-    else element.replaceChildren(page.labelNodes(text));
+    showLabel(element, text);
   }
+
+  // A label whose layout node asks for it ("show") shows its numbers in the
+  // player's language (web/number_format.js); the game's text stays as it is.
+  function showLabel(element, text) {
+    const presented = element.dataset.show ? page.presentText(text, element.dataset.show) : text;
+    if (presented.indexOf('<') < 0) element.textContent = presented;
+    else element.replaceChildren(page.labelNodes(presented));
+  }
+
+  // Another language groups and writes numbers its own way: every presented
+  // label that shows a text is written again.
+  function presentInEveryLanguage() {
+    page.onTextLanguage(function () {
+      for (const element of document.querySelectorAll('[data-show]')) {
+        if (shown.has(element)) showLabel(element, shown.get(element));
+      }
+    });
+  }
+  let followingLanguage = false;  // page_texts.js loads after this file
 
   function setBar(element, value, min, max) {
     const key = value + '/' + min + '/' + max;
@@ -140,6 +158,8 @@
   // `notYetLaidOut`: components whose handles the page does not show yet
   // (their panels come later); any other handle without an element is a fault.
   page.createMirror = function (root, notYetLaidOut, hooks) {
+    if (!followingLanguage) presentInEveryLanguage();
+    followingLanguage = true;
     const quiet = new Set(notYetLaidOut || []);
     const elements = new Map();
     for (const element of root.querySelectorAll('[data-ui]')) elements.set(element.dataset.ui, element);
@@ -164,6 +184,8 @@
         case 'ColorImage': {
           const [r, g, b, a] = state.color;
           setStyle(element, '--color', 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')');
+          // Opaque white is the image's own look: only another colour tints it.
+          element.classList.toggle('is-tinted', r !== 255 || g !== 255 || b !== 255 || a !== 255);
           break;
         }
         case 'AnimationHandle': {

@@ -23,6 +23,7 @@
 #include "engine/buffered_log.h"
 #include "engine/engine.h"
 #include "engine/folder_files.h"
+#include "engine/kept_text.h"
 #include "engine/manual_clock.h"
 #include "engine/memory_store.h"
 #include "platform/reflect.h"
@@ -47,6 +48,8 @@ struct Session::State {
   LocalGameService gameService;
   LocalAdService adService;
   LocalConsentService consentService;
+  // The service's board, beside a file store, so that it outlives the process as the save does.
+  std::unique_ptr<FileKeptText> gameServiceRecords;
   std::unique_ptr<Engine> engine;
   std::string startError;
   bool allOk = true;
@@ -70,6 +73,10 @@ struct Session::State {
       startError = "this build has no file store; use the memory store";
       store = std::make_unique<MemoryStore>();
 #endif
+    }
+    if (!options.storePath.empty() && !options.makeStore && startError.empty()) {
+      gameServiceRecords = std::make_unique<FileKeptText>(options.storePath + ".game-service.json");
+      gameService.keepRecordsIn(*gameServiceRecords, log);
     }
     readSettings();
     restart();

@@ -1,12 +1,15 @@
 // The driver's service commands: each answers what its stand-in has waiting,
 // refuses with a reason when nothing waits, and `services` shows what the
 // stand-ins received without showing the application key.
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/driver_fixture.h"
+#include "engine/local_game_service.h"
 
 namespace deepore::drive {
 namespace {
@@ -90,6 +93,26 @@ TEST(ServiceCommands, TheApplicationKeyIsNeverShownInTheClear) {
   ASSERT_EQ(key.size(), 48u);
   EXPECT_EQ(everything.find(key), std::string::npos);
   EXPECT_NE(everything.find(std::string(44, '*') + key.substr(44)), std::string::npos) << "only the key's end shows";
+}
+
+// With a file store, the service's best scores live beside it and come back
+// with the next process, as a real service's board does.
+TEST(ServiceCommands, TheBoardOutlivesTheProcessBesideAFileStore) {
+  const auto folder = std::filesystem::temp_directory_path() / ("deepore-board-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  Options options = testing::withShippedData();
+  options.storePath = (folder / "game.db").string();
+  {
+    testing::Driver d(options);
+    d.session.gameService().reportScore(42, "deepore.leaderboard.depth", [](bool) {});
+    EXPECT_EQ(d.value("services")["gameService"]["best"]["deepore.leaderboard.depth"], 42);
+  }
+  EXPECT_TRUE(std::filesystem::exists(options.storePath + ".game-service.json"));
+  {
+    testing::Driver d(options);
+    EXPECT_EQ(d.value("services")["gameService"]["best"]["deepore.leaderboard.depth"], 42);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // What the browser keeps: the game's state across a reload, across writes
 // the browser refuses (the player is told while they are) and across entries
-// of the store that cannot be read, and the game in one tab at a time (a
-// second tab is refused, says so in the player's language, and can take the
-// game over with its state).
+// of the store that cannot be read. The game in one tab at a time is
+// tested in tabs.test.js.
 'use strict';
 
 const { test, expect } = require('./fixtures');
@@ -222,31 +221,4 @@ test('an entry of the store that cannot be read is kept as it is, and the rest o
     });
   }
   await game.shot('mining-after-damaged-store');
-});
-
-test('a second tab is refused in the current language and can take the game over', async ({ game, page, context }) => {
-  await game.playToMining();
-  await game.switchToGerman();  // the player plays in German
-  await breakStone(game);
-  await expect(game.ui('Game.MetroText')).toHaveText('1m');
-
-  const second = await context.newPage();
-  await second.goto('/');
-  await expect(second.locator('body')).toHaveAttribute('data-state', 'elsewhere');
-  const notice = second.locator('#tab-notice');
-  await expect(notice).toBeVisible();
-  await expect(notice.locator('p')).toHaveText('Deep Ore ist in einem anderen Tab geöffnet.');
-  expect(await second.evaluate(() => window.deepore.running())).toBe(false);
-  expect(await page.evaluate(() => window.deepore.running())).toBe(true);
-  await game.shot('second-tab-refused', second);
-
-  // Taking over: the first tab saves and stops, the second plays on from there.
-  await notice.getByRole('button', { name: 'Hier spielen' }).click();
-  await game.comeBackToMining({}, second);
-  expect(await second.evaluate(() => window.deepore.running())).toBe(true);
-  expect(await page.evaluate(() => window.deepore.running())).toBe(false);
-  await expect(page.locator('#tab-notice p')).toHaveText('Deep Ore wird jetzt in einem anderen Tab gespielt.');
-  await expect(game.ui('Game.MetroText', second)).toHaveText('1m');
-  await game.shot('first-tab-taken-over');
-  await game.shot('second-tab-playing', second);
 });

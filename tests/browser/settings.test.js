@@ -20,6 +20,22 @@ async function visibleLabels(page) {
 // The text a label shows on the page: the game's text without its colour markup.
 function plain(text) { return text.replace(/<color=[^<>]*>|<\/color>/g, ''); }
 
+// The game's label texts as the page shows them: without colour markup, and
+// with their numbers in the page's language where the layout asks for it
+// (web/number_format.js).
+async function asShown(page, handles, names) {
+  const texts = {};
+  for (const name of names) if (handles[name] && 'text' in handles[name]) texts[name] = plain(handles[name].text);
+  return page.evaluate((all) => {
+    const out = {};
+    for (const [name, text] of Object.entries(all)) {
+      const show = document.querySelector(`[data-ui="${name}"]`).dataset.show;
+      out[name] = show ? window.DeepOrePage.presentText(text, show) : text;
+    }
+    return out;
+  }, texts);
+}
+
 test('switching the language on the settings screen changes every visible label', async ({ game, page }) => {
   await game.playToMining();
   await game.control('Game.Settings').click();
@@ -32,9 +48,10 @@ test('switching the language on the settings screen changes every visible label'
   await game.shot('settings-german');
   const german = await visibleLabels(page);
   const handles = (await game.drive('dump')).handles;
+  const expected = await asShown(page, handles, Object.keys(german));
   const changed = [];
   for (const [name, text] of Object.entries(german)) {
-    if (handles[name] && 'text' in handles[name]) expect(text, name).toBe(plain(handles[name].text));
+    if (name in expected) expect(text, name).toBe(expected[name]);
     if (english[name] !== undefined && english[name] !== text) changed.push(name);
   }
   expect(changed).toContain('SettingsSample.UIText[0]');

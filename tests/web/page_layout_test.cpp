@@ -53,13 +53,16 @@ struct PageParts {
   std::vector<std::string> followed;
   std::vector<Control> controls;
   std::vector<std::string> unknownFields;
+  std::vector<std::string> presented;     // data-ui names of nodes with "show"
+  std::vector<std::string> unknownShows;  // "show" values web/number_format.js does not know
 };
 
 // Every member a node may have (web/screen_builder.js).
 const std::set<std::string>& nodeFields() {
   static const std::set<std::string> fields = {
       "tag",      "class", "id",      "ui",     "tap",     "art",  "press",  "arg", "vars",    "text",
-      "pageText", "label", "textArg", "textOf", "labelOf", "icon", "repeat", "if",  "children"};
+      "pageText", "label", "textArg", "textOf", "labelOf", "icon", "iconArt", "repeat", "if", "children", "points",
+      "show"};
   return fields;
 }
 
@@ -150,6 +153,13 @@ void collectOne(const Json& node, const Values& values, PageParts& parts, const 
     parts.presses.insert(pressKey(parts.expander.fill(node["press"], values), arg));
   }
   if (node.contains("tap")) parts.taps.insert(node["tap"].get<std::string>());
+  if (node.contains("show")) {
+    static const std::set<std::string> shows = {"number", "compact", "time"};
+    const std::string show = node["show"].is_string() ? node["show"].get<std::string>() : node["show"].dump();
+    if (!shows.count(show)) parts.unknownShows.push_back(path + ": " + show);
+    parts.presented.push_back(node.contains("ui") ? parts.expander.fill(node["ui"], values) : path + " (no ui)");
+  }
+  if (node.contains("points")) parts.expander.fill(node["points"], values);  // its list has an entry for each copy
   for (auto& name : followedBy(node, values, parts.expander)) parts.followed.push_back(name);
   if (node.value("tag", "div") == "button" || node.contains("tap")) {
     Control control;
@@ -258,6 +268,9 @@ TEST_P(PageLayout, HoldsEveryHandleControlAndTapOfItsSceneAndNothingElse) {
   EXPECT_EQ(page.taps, taps);
 
   EXPECT_EQ(page.unknownFields, std::vector<std::string>{}) << "node members web/screen_builder.js does not know";
+  // "show" presents the numbers of a game label's text: only a label has one.
+  EXPECT_EQ(page.unknownShows, std::vector<std::string>{}) << "\"show\" takes number, compact or time";
+  EXPECT_EQ(missing(page.presented, labels), std::vector<std::string>{}) << "\"show\" on what is no label of the scene";
   // A caption that follows a game label follows one that the page shows.
   EXPECT_EQ(missing(page.followed, labels), std::vector<std::string>{}) << "followed names that are no label of the scene";
   EXPECT_EQ(missing(page.followed, page.ui), std::vector<std::string>{}) << "followed labels without an element";
