@@ -29,7 +29,7 @@
   artLoader.src = 'art/index.js';
   document.head.appendChild(artLoader);
   function paintArt(root) {
-    if (self.DeepOreArt && self.DeepOreArt.paint) self.DeepOreArt.paint(root);
+    if (self.DeepOreArt && self.DeepOreArt.follow) self.DeepOreArt.follow(root);
   }
 
   function fill(template, values) {

@@ -94,7 +94,7 @@
       const newest = Array.from(open.values()).pop();
       if (event.key === 'Escape' && newest.dataset.service === 'records') return close('records');
       if (event.key !== 'Tab') return;
-      const buttons = Array.from(newest.querySelectorAll('button'));
+      const buttons = Array.from(newest.querySelectorAll('button, [tabindex="0"]'));
       if (buttons.length === 0) return;
       const at = buttons.indexOf(document.activeElement);
       const next = at < 0 ? 0 : (at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length;
@@ -254,7 +254,7 @@
       const oreNames = reply.ok && Array.isArray(reply.value) ? reply.value : [];
       const got = new Set(unlocked);
       const count = ACHIEVEMENTS.filter(function ([id]) { return got.has(id); }).length;
-      const part = element('div', 'records-body');
+      const part = recordsBody();
       part.appendChild(element('p', 'records-summary', page.text('unlockedCount', { n: number(count), total: number(ACHIEVEMENTS.length) })));
       const list = element('ul', 'achievement-list');
       for (const [id, kind, ore] of ACHIEVEMENTS) {
@@ -274,6 +274,14 @@
       return part;
     }
 
+    // The list part of a records screen, which scrolls on a small phone: it
+    // takes the focus, so that a keyboard scrolls it too.
+    function recordsBody() {
+      const body = element('div', 'records-body');
+      body.tabIndex = 0;
+      return body;
+    }
+
     // What the service has recorded: the best depth, the achievements unlocked.
     function showRecords(kind) {
       const reply = JSON.parse(drive('services'));
@@ -284,7 +292,7 @@
         if (kind === 'achievements') {
           card.append(header(page.text('achievements')), achievements(records.unlocked));
         } else {
-          const body = element('div', 'records-body');
+          const body = recordsBody();
           body.appendChild(board(records.best[LEADERBOARD.id]));
           card.append(header(page.text(LEADERBOARD.name)), body);
         }
