@@ -410,3 +410,14 @@ test('each dialog keeps whole at 360x640 and works from the keyboard', async ({ 
   }
   expect((await gameNow(game)).depth).toBe(1);
 });
+
+test('the backups\' dates follow the language the game is played in, not the browser\'s', async ({ game, page }) => {
+  await page.clock.install({ time: new Date('2027-03-01T10:00:00') });
+  await game.playToMining();
+  await expect.poll(async () => (await storedBackups(page)).length).toBe(1);
+  await game.switchToGerman();
+  await openSettings(game);
+  const [[when, what]] = await backupRows(page);
+  expect(when).toBe('01.03.2027, 10:00');
+  expect(what).toBe('0 m · täglich');
+});
