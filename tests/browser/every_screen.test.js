@@ -13,11 +13,12 @@ const { checkScreen, holdFrames, stepFramesUntilScene, releaseFrames } = require
 
 // By the place of each language in the first screen's carousel; the page
 // opens in English (the browser's language), one arrow from Russian.
+// axeOn: the phone (of PHONES) on which the accessibility rules run.
 const LANGUAGES = [
-  { code: 'en', carousel: 1 },
-  { code: 'de', carousel: 2 },
-  { code: 'ja', carousel: 12 },
-  { code: 'hi', carousel: 10 },
+  { code: 'en', carousel: 1, axeOn: 0 },
+  { code: 'de', carousel: 2, axeOn: 1 },
+  { code: 'ja', carousel: 12, axeOn: 0 },
+  { code: 'hi', carousel: 10, axeOn: 1 },
 ];
 
 const PHONES = [
@@ -471,7 +472,9 @@ const SCREENS = [
 
 // One play-through a language: each screen, once open, is judged on both
 // phones in turn (the page laid out again at the other size), so that the
-// way to it is walked once.
+// way to it is walked once. The accessibility rules run at one size a
+// language, the small phone for two languages and the larger for the other
+// two; sizes, fit and screenshots at both.
 test.describe('every screen', () => {
   test.use({ viewport: PHONES[0], isMobile: true, hasTouch: true });
   for (const language of LANGUAGES) {
@@ -487,7 +490,8 @@ test.describe('every screen', () => {
             const size = `${phone.width}x${phone.height}`;
             await page.setViewportSize(phone);
             const where = `${screen.name} (${language.code}, ${size})`;
-            findings[`${screen.name} ${size}`] = await checkScreen(page, where, (on) => game.shot(`${screen.name}-${language.code}-${size}`, on));
+            findings[`${screen.name} ${size}`] = await checkScreen(page, where, (on) => game.shot(`${screen.name}-${language.code}-${size}`, on),
+              { axe: phone === PHONES[language.axeOn] });
           }
           await page.setViewportSize(PHONES[0]);
           if (screen.close) await screen.close(game, language, page);

@@ -113,7 +113,10 @@ async function fitProblems(page, controls) {
 
 // Every check of one screen, soft: the tour goes on to the next screen, and
 // the test reports every screen that fails. `shot(page)` keeps its picture.
-async function checkScreen(page, where, shot) {
+// `axe` false leaves out the accessibility rules (a second phone size of a
+// screen they were run on: their findings do not depend on the size, and
+// they take a second or two each).
+async function checkScreen(page, where, shot, { axe = true } = {}) {
   await settled(page);
   // Judged still: no frame changes the screen between its looks, and the
   // game's frames take no time from axe.
@@ -122,7 +125,7 @@ async function checkScreen(page, where, shot) {
   try {
     const controls = await reachableControls(page);
     found = {
-      axe: await axeViolations(page),
+      axe: axe ? await axeViolations(page) : [],
       small: smallControls(controls),
       fit: await fitProblems(page, controls),
     };
