@@ -66,12 +66,6 @@
     return SCIENTIFIC_FROM;
   }
 
-  // The player's language as the page speaks it ("de_DE" → "de-DE").
-  function locale() {
-    const file = page.textLanguage ? page.textLanguage() : '';
-    return file ? file.replace('_', '-') : (document.documentElement.lang || 'en');
-  }
-
   function presentNumber(written, whole, fraction, exponent, compact, formats) {
     const value = Number(written);
     if (!Number.isFinite(value)) return written;
@@ -82,7 +76,7 @@
   }
 
   function presentNumbers(text, compact) {
-    const formats = formatsFor(locale());
+    const formats = formatsFor(page.locale());
     TOKEN.lastIndex = 0;
     return text.replace(TOKEN, function (written, whole, fraction, exponent) {
       return whole === undefined ? written : presentNumber(written, whole, fraction, exponent, compact, formats);

@@ -1337,6 +1337,8 @@
   }
   // The file name of the language the page speaks ("en_US").
   page.textLanguage = function () { return language; };
+  // The same as the browser's formats of numbers and dates name it ("en-US").
+  page.locale = function () { return language.replace('_', '-'); };
 
   // ---------------------------------------------------------------- saves refused
   // The banner page.js shows while the browser refuses the game's writes: what

@@ -356,17 +356,15 @@
 
   // ---------------------------------------------------------------- the settings panel's part
 
-  // Dates and depths in the language the game is played in (the page's
-  // lang), as the rest of the panel is, not the browser's.
-  function shownLocale() { return document.documentElement.lang || undefined; }
-
+  // Dates and depths in the language the game is played in, as the rest of
+  // the panel is, not the browser's.
   function whenText(at) {
-    return new Date(at).toLocaleString(shownLocale(), { dateStyle: 'medium', timeStyle: 'short' });
+    return new Date(at).toLocaleString(page.locale(), { dateStyle: 'medium', timeStyle: 'short' });
   }
 
   function depthText(depth) {
     if (depth === null) return page.text('backupNoDepth');
-    return page.text('backupDepth', new Intl.NumberFormat(shownLocale(), { maximumFractionDigits: 0 }).format(depth));
+    return page.text('backupDepth', new Intl.NumberFormat(page.locale(), { maximumFractionDigits: 0 }).format(depth));
   }
 
   function askRestore(backup) {

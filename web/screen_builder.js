@@ -154,6 +154,21 @@
     copies.forEach(show);
   }
 
+  // Counts that show nothing: an element of class "marks-nothing" has the
+  // class is-nothing while the game's label in it reads zero ("0", "0.0",
+  // "+0") or is not written yet, so that the styles can dim an ore of which
+  // nothing is held or leave out a count of no purchases. Only a change of
+  // its text costs anything.
+  const NOTHING = /^[\s+0.,\u00a0\u202f]*$/;
+
+  function followNothingMarks(root) {
+    for (const element of root.querySelectorAll('.marks-nothing')) {
+      const mark = function () { element.classList.toggle('is-nothing', NOTHING.test(element.textContent)); };
+      new MutationObserver(mark).observe(element, { childList: true, characterData: true, subtree: true });
+      mark();
+    }
+  }
+
   // Appends the node (every copy of it, when it repeats) to `parent`.
   function build(node, values, parent) {
     if (!node.repeat) {
@@ -194,6 +209,7 @@
     for (const child of layout.children || []) build(child, {}, root);
     lists = {};
     followGameLabels(root);
+    followNothingMarks(root);
     paintArt(root);
     return root;
   };

@@ -75,7 +75,7 @@
   const button = page.button;
 
   function number(n) {
-    return Number(n).toLocaleString(document.documentElement.lang || 'en');
+    return Number(n).toLocaleString(page.locale());
   }
 
   // `drive(line)` answers one driver command (window.deepore.drive).

@@ -9,6 +9,7 @@
 
 #include "engine/buffered_log.h"
 #include "engine/tagged_store.h"
+#include "log_lines.h"
 
 namespace deepore {
 namespace {
@@ -54,11 +55,7 @@ struct FakeStorage final : TextStorage {
   }
 };
 
-bool mentions(const std::vector<std::string>& lines, const std::string& word) {
-  for (const auto& line : lines)
-    if (line.find(word) != std::string::npos) return true;
-  return false;
-}
+using testing::mentions;
 
 TEST(TaggedStore, ValuesKeepTheirKindThroughAReload) {
   FakeStorage storage;

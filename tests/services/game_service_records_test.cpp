@@ -17,6 +17,7 @@
 #include "engine/game_service_records.h"
 #include "engine/kept_text.h"
 #include "engine/local_game_service.h"
+#include "log_lines.h"
 
 namespace deepore {
 namespace {
@@ -51,11 +52,7 @@ GameServiceRecords recordsIn(const FakeKept& kept) {
   return records.value_or(GameServiceRecords{});
 }
 
-bool mentions(const std::vector<std::string>& lines, const std::string& words) {
-  for (const auto& line : lines)
-    if (line.find(words) != std::string::npos) return true;
-  return false;
-}
+using testing::mentions;
 
 TEST(GameServiceRecords, TheBoardAndTheUnlocksComeBackInANewProcess) {
   FakeKept kept;
