@@ -2,12 +2,24 @@
 
 namespace deepore {
 
-std::size_t takeUiChanges(UiRegistry& registry, reflect::Json& out) {
+std::size_t UiChanges::take(UiRegistry& registry, reflect::Json& out) {
+  if (registry.generation() != generation_) {
+    generation_ = registry.generation();
+    given_.clear();
+  }
+  auto& states = registry.states();
+  if (given_.size() < states.size()) given_.resize(states.size());
   std::size_t taken = 0;
-  for (UiState& state : registry.states()) {
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    UiState& state = states[i];
     if (!state.changed) continue;
     state.changed = false;
-    out.push_back(reflect::Json::array({state.name, uiKindName(state.kind), reflect::handleJson(&state, state.kind)}));
+    reflect::Json shown = reflect::handleJson(&state, state.kind);
+    // Triggers and plays are counters: a new one always reads differently.
+    std::string text = shown.dump(-1, ' ', false, reflect::Json::error_handler_t::replace);
+    if (text == given_[i]) continue;
+    given_[i] = std::move(text);
+    out.push_back(reflect::Json::array({state.name, uiKindName(state.kind), std::move(shown)}));
     ++taken;
   }
   return taken;

@@ -1,16 +1,31 @@
-// What a front end mirrors each frame: the UI states that changed since it
-// last looked, each as [name, kind, state] (state as the driver reads a
-// handle), and their `changed` flags cleared. An idle frame collects nothing,
-// so the page writes nothing to the DOM.
+// What a front end mirrors each frame: the UI states whose shown value differs
+// from what it was last given, each as [name, kind, state] (state as the
+// driver reads a handle), and their `changed` flags cleared. A state written
+// and written back within a frame (hidden, then shown again) was changed but
+// shows what the front end already has, so it is not sent: an idle frame
+// collects nothing and the page parses and writes nothing.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/ui_registry.h"
 #include "platform/reflect.h"
 
 namespace deepore {
 
-// Appends the changed states of `registry` to the JSON array `out` and clears
-// their flags; returns how many it appended.
-std::size_t takeUiChanges(UiRegistry& registry, reflect::Json& out);
+// One per registry a front end mirrors; it remembers what it gave, and starts
+// afresh (everything sent again) when the registry is cleared for a new scene.
+class UiChanges {
+ public:
+  // Appends the states of `registry` whose value differs from what was last
+  // given to the JSON array `out`; returns how many it appended.
+  std::size_t take(UiRegistry& registry, reflect::Json& out);
+
+ private:
+  uint64_t generation_ = 0;
+  std::vector<std::string> given_;  // by state, in the registry's creation order: the JSON last given
+};
 
 }  // namespace deepore

@@ -19,6 +19,7 @@ UiState* UiRegistry::find(const std::string& name) {
 void UiRegistry::clear() {
   byName_.clear();
   states_.clear();
+  ++generation_;
 }
 
 }  // namespace deepore

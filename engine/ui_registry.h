@@ -2,6 +2,7 @@
 // keep their addresses for the life of the scene.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -17,6 +18,8 @@ class UiRegistry {
   UiState* make(const std::string& name, UiKind kind);
   UiState* find(const std::string& name);
   void clear();
+  // Counts the clears, so that whoever mirrors the states knows they are new.
+  uint64_t generation() const { return generation_; }
 
   // States in creation order (each once, under its own name).
   const std::deque<UiState>& states() const { return states_; }
@@ -25,6 +28,7 @@ class UiRegistry {
  private:
   std::deque<UiState> states_;
   std::map<std::string, UiState*, std::less<>> byName_;
+  uint64_t generation_ = 1;
 };
 
 }  // namespace deepore

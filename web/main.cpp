@@ -31,6 +31,8 @@ deepore::reflect::Json lastServices;               // the stand-ins' waits the p
 std::string deviceLanguage = "Unknown";            // from the browser, before the start
 deepore::TaggedStore* browserStore = nullptr;      // the game's store, made at the start
 bool lastRefused = false;                          // whether the page was last told saves are refused
+deepore::UiChanges processUiGiven;                 // what the page was given of the process-wide handles
+deepore::UiChanges sceneUiGiven;                   // ... and of the scene's handles
 
 // The answer of the last call that returns text; valid until the next call,
 // the page copies it into a JS string at once.
@@ -152,8 +154,8 @@ const char* deepore_frame(double dt) {
     batch["saveRefused"] = refused;
   }
   Json ui = Json::array();
-  deepore::takeUiChanges(engine.processUi(), ui);
-  deepore::takeUiChanges(engine.ui(), ui);
+  processUiGiven.take(engine.processUi(), ui);
+  sceneUiGiven.take(engine.ui(), ui);
   if (ui.empty() && batch.empty()) return answer("");
   batch["ui"] = std::move(ui);
   return answer(batch.dump(-1, ' ', false, deepore::reflect::Json::error_handler_t::replace));

@@ -73,12 +73,14 @@
   // ---------------------------------------------------------------- frames
 
   // What the last frames cost the main thread, [game.frame ms, parse and DOM
-  // apply ms] each, and when the first one ended (ms since the page opened):
+  // apply ms, characters the game sent] each, and when the first one ended
+  // (ms since the page opened):
   // window.deepore.frameTimes(), read by scripts/browser_perf. A ring of the
   // latest frames, so that a game nobody measures spends two stores a frame.
   const FRAME_TIMES_KEPT = 1024;
   const logicTimes = new Float64Array(FRAME_TIMES_KEPT);
   const applyTimes = new Float64Array(FRAME_TIMES_KEPT);
+  const sentSizes = new Uint32Array(FRAME_TIMES_KEPT);
   let framesTimed = 0;  // since the last frameTimes() call; the ring keeps the last FRAME_TIMES_KEPT
   let firstFrameAt = null;
 
@@ -88,7 +90,7 @@
     const frames = [];
     for (let i = framesTimed - kept; i < framesTimed; ++i) {
       const at = i % FRAME_TIMES_KEPT;
-      frames.push([logicTimes[at], applyTimes[at]]);
+      frames.push([logicTimes[at], applyTimes[at], sentSizes[at]]);
     }
     framesTimed = 0;
     return frames;
@@ -121,6 +123,7 @@
     const at = framesTimed++ % FRAME_TIMES_KEPT;
     logicTimes[at] = ran - started;
     applyTimes[at] = ended - ran;
+    sentSizes[at] = text ? text.length : 0;
     if (logReadsDue > 0) {
       --logReadsDue;
       page.readGameLog();
@@ -222,7 +225,17 @@
       covered = under;
       if (focused && focused.closest('[inert]')) focusWhatCovers(container);
     };
-    new MutationObserver(update).observe(container, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
+    // Only a shown or hidden element, or one put in or taken out, can cover
+    // or uncover anything: a label's new text (its text node replaced, every
+    // tap) is not worth the style reads.
+    const movesCover = function (record) {
+      if (record.type === 'attributes') return true;
+      const isElement = function (node) { return node.nodeType === Node.ELEMENT_NODE; };
+      return Array.prototype.some.call(record.addedNodes, isElement) || Array.prototype.some.call(record.removedNodes, isElement);
+    };
+    new MutationObserver(function (records) {
+      if (records.some(movesCover)) update();
+    }).observe(container, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
   }
 
   function listen() {

@@ -6,6 +6,10 @@
 // Browsers let a page make sound only after the player has touched it, so
 // the audio starts with the first gesture; what plays before is skipped, as
 // a sound late by seconds is worse than none. Muted, nothing plays or buzzes.
+// Making the audio context takes a phone tens of milliseconds, and so does
+// rendering a sound: neither is done within a tap. The context is made just
+// after the first gesture's own work (once touched, a page may start its
+// audio later too), and every sound is rendered ahead while the page is idle.
 'use strict';
 
 (function (sound) {
@@ -19,20 +23,44 @@
 
   // ---------------------------------------------------------------- audio
 
+  let contextDue = false;  // a gesture came; the context is made in a task of its own
+
   // Muted, no context is made: the unmute click makes it.
   function unlock() {
     if (sound.muted()) return;
     if (!context) {
-      const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
-      context = new Context({ latencyHint: 'interactive' });
-      output = context.createGain();
-      output.connect(context.destination);
-      context.addEventListener('statechange', syncLoops);
+      if (!contextDue) {
+        contextDue = true;
+        setTimeout(makeContext, 0);
+      }
+      return;
     }
     if (context.state !== 'running' && document.visibilityState === 'visible') {
       context.resume().catch(function () { /* waits for the next gesture */ });
     }
+  }
+
+  function makeContext() {
+    contextDue = false;
+    if (context || sound.muted()) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    context = new Context({ latencyHint: 'interactive' });
+    output = context.createGain();
+    output.connect(context.destination);
+    context.addEventListener('statechange', syncLoops);
+    unlock();
+    renderAhead(Object.keys(sound.SOUNDS));
+  }
+
+  // One sound per idle moment, so that rendering never holds up a frame.
+  function renderAhead(names) {
+    if (names.length === 0) return;
+    const later = window.requestIdleCallback || function (work) { return setTimeout(work, 50); };
+    later(function () {
+      bufferOf(names[0]);
+      renderAhead(names.slice(1));
+    });
   }
 
   function audible() {

@@ -60,24 +60,31 @@
     const from = part.from;
     const to = part.to === undefined ? part.from : part.to;
     const smoothing = part.lowpass ? 1 - Math.exp(-2 * Math.PI * part.lowpass / sampleRate) : 1;
+    // The glide is even in octaves: the pitch grows by the same factor every
+    // sample (kept as a running product, as a phone renders a whole sound
+    // within a frame's idle time and a power a sample costs ten times more).
+    const glide = wave ? Math.pow(to / from, 1 / count) : 1;
+    let step = wave ? from / sampleRate : 0;  // cycles a sample
     let phase = 0;
     let filtered = 0;
     for (let i = 0; i < count; ++i) {
-      const t = i / sampleRate;
-      const progress = i / count;
       let value;
       if (wave) {
         value = wave(phase);
-        phase += (from * Math.pow(to / from, progress)) / sampleRate;
+        phase += step;
         phase -= Math.floor(phase);
+        step *= glide;
       } else {
         value = random();
       }
       filtered += smoothing * (value - filtered);
       // Fades in, then (one-shots) down to silence at the very end: no click.
       let envelope = Math.min(1, i / attack);
-      if (!loop) envelope *= Math.pow(1 - progress, 3);
-      if (part.tremolo) envelope *= 1 - part.tremolo.depth * (0.5 - 0.5 * Math.cos(2 * Math.PI * part.tremolo.rate * t));
+      if (!loop) {
+        const rest = 1 - i / count;
+        envelope *= rest * rest * rest;
+      }
+      if (part.tremolo) envelope *= 1 - part.tremolo.depth * (0.5 - 0.5 * Math.cos(2 * Math.PI * part.tremolo.rate * (i / sampleRate)));
       out[start + i] += level * envelope * filtered;
     }
   }
