@@ -7,9 +7,9 @@
 // the audio starts with the first gesture; what plays before is skipped, as
 // a sound late by seconds is worse than none. Muted, nothing plays or buzzes.
 // Making the audio context takes a phone tens of milliseconds, and so does
-// rendering a sound: neither is done within a tap. The context is made just
-// after the first gesture's own work (once touched, a page may start its
-// audio later too), and every sound is rendered ahead while the page is idle.
+// rendering a sound: neither is done within a tap. The context is made in the
+// first idle moment after the first gesture (once touched, a page may start
+// its audio later too), and every sound is rendered ahead in idle moments.
 'use strict';
 
 (function (sound) {
@@ -23,7 +23,7 @@
 
   // ---------------------------------------------------------------- audio
 
-  let contextDue = false;  // a gesture came; the context is made in a task of its own
+  let contextDue = false;  // a gesture came; the context is made when the page is next idle
 
   // Muted, no context is made: the unmute click makes it.
   function unlock() {
@@ -31,7 +31,7 @@
     if (!context) {
       if (!contextDue) {
         contextDue = true;
-        setTimeout(makeContext, 0);
+        whenIdle(makeContext);
       }
       return;
     }
@@ -53,12 +53,18 @@
     renderAhead(Object.keys(sound.SOUNDS));
   }
 
+  // Work for a moment when the page has nothing else to do (a gesture often
+  // changes the scene, whose screen is built first), within a second at most.
+  function whenIdle(work) {
+    if (window.requestIdleCallback) window.requestIdleCallback(work, { timeout: 1000 });
+    else setTimeout(work, 50);
+  }
+
   // One sound per idle moment, so that rendering never holds up a frame.
   function renderAhead(names) {
     if (names.length === 0) return;
-    const later = window.requestIdleCallback || function (work) { return setTimeout(work, 50); };
-    later(function () {
-      bufferOf(names[0]);
+    whenIdle(function () {
+      if (context) bufferOf(names[0]);
       renderAhead(names.slice(1));
     });
   }
