@@ -119,16 +119,18 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         if name is None:
             self.send_error(404, "Not a file of the page")
             return None
-        # The name is one the build listed, never the request's own path, so
-        # no request reaches outside the folder.
-        self.coding, sent = copy_to_send(self.directory, name, self.headers.get("Accept-Encoding"))
+        # A header sent on several lines is one list.
+        accept_encoding = ", ".join(self.headers.get_all("Accept-Encoding", []))
+        self.coding, sent = copy_to_send(self.directory, name, accept_encoding)
+        # The name is one the build listed (or its copy), never the request's
+        # own path, so no request reaches outside the folder.
         self.path = "/" + urllib.parse.quote(sent)
         return super().send_head()
 
     def guess_type(self, path):
         # A compressed copy has the type of the file it holds.
         stem, suffix = os.path.splitext(path)
-        return super().guess_type(stem if any(suffix == s for _, s in COPIES) else path)
+        return super().guess_type(stem if suffix in dict(COPIES).values() else path)
 
     def site_file(self):
         """The file of the site that this request asks for, or None."""

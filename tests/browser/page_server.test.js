@@ -90,7 +90,7 @@ test('/favicon.ico answers with the game\'s icon', async ({ request }) => {
 });
 
 // A request made as written, with the Accept-Encoding given (none when
-// undefined): its status, headers and body as they came, still compressed.
+// undefined, a header line each when a list): its status, headers and body as they came, still compressed.
 function rawRequest(url, { acceptEncoding, method = 'GET' } = {}) {
   const headers = acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding };
   return new Promise((resolve, reject) => {
@@ -176,6 +176,7 @@ const CODING_CHOICES = [
   { accept: '*', coding: 'br' },
   { accept: '*;q=0', coding: 'none' },
   { accept: 'br;q=0, *', coding: 'gzip' },
+  { accept: ['br;q=0', 'gzip'], coding: 'gzip' },  // on two header lines
 ];
 
 test.describe('compressed files', () => {
