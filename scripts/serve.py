@@ -6,7 +6,9 @@ build_stamp.js (the page files, the module and the stamp); anything else, a
 folder included, answers 404, and /favicon.ico answers with the game's icon.
 The module is served as application/wasm so that the browser can compile it
 while it downloads, and nothing is cached, so a rebuild shows on the next
-reload."""
+reload. A file goes out compressed when the request accepts it: the build
+writes a brotli (FILE.br) and a gzip (FILE.gz) copy beside each file, which
+are sent as that file, never asked for by their own names."""
 
 import argparse
 import functools
@@ -21,6 +23,54 @@ STAMP = "build_stamp.js"
 SERVED_LIST = re.compile(r"^\s*served: (\[.*?\]),$", re.MULTILINE | re.DOTALL)
 # Addresses that are not the name of the file that answers them.
 ALIASES = {"": "index.html", "favicon.ico": "icons/icon.svg"}
+# The compressed copies the build writes beside a file, the smaller first:
+# content coding and file name suffix.
+COPIES = (("br", ".br"), ("gzip", ".gz"))
+# Other names of a coding that Accept-Encoding may use.
+CODING_NAMES = {"x-gzip": "gzip"}
+
+
+def accepted_codings(header):
+    """The content codings an Accept-Encoding header names, with their
+    quality from 0 (refused) to 1: "br;q=0, gzip" gives {"br": 0, "gzip": 1}.
+    An item whose quality is not a number from 0 to 1 is left out."""
+    qualities = {}
+    for item in (header or "").split(","):
+        coding, *parameters = (part.strip() for part in item.split(";"))
+        quality = 1.0
+        for parameter in parameters:
+            key, _, value = parameter.partition("=")
+            if key.strip().lower() == "q":
+                try:
+                    quality = float(value)
+                except ValueError:
+                    quality = None
+        if coding and quality is not None and 0 <= quality <= 1:
+            coding = coding.lower()
+            qualities[CODING_NAMES.get(coding, coding)] = quality
+    return qualities
+
+
+def is_up_to_date(copy, original):
+    """Whether the compressed copy exists and was written after its file: a
+    rebuild that has written the file but not yet its copy sends the file."""
+    try:
+        return os.stat(copy).st_mtime_ns >= os.stat(original).st_mtime_ns
+    except OSError:
+        return False
+
+
+def copy_to_send(folder, name, accept_encoding):
+    """The coding and the file to send for the site's file `name`: the
+    up-to-date copy of the coding the request accepts most (brotli before
+    gzip when both are as welcome), else ("identity", name)."""
+    qualities = accepted_codings(accept_encoding)
+    best, best_quality = ("identity", name), 0
+    for coding, suffix in COPIES:
+        quality = qualities.get(coding, qualities.get("*", 0))
+        if quality > best_quality and is_up_to_date(os.path.join(folder, name + suffix), os.path.join(folder, name)):
+            best, best_quality = (coding, name + suffix), quality
+    return best
 
 
 class SiteFiles:
@@ -60,17 +110,27 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
     def __init__(self, *args, site, **kwargs):
         self.site = site
+        self.coding = None  # the content coding of the file being sent
         super().__init__(*args, **kwargs)
 
     def send_head(self):
+        self.coding = None
         name = self.site_file()
         if name is None:
             self.send_error(404, "Not a file of the page")
             return None
-        # The name is one the build listed, never the request's own path, so
-        # no request reaches outside the folder.
-        self.path = "/" + urllib.parse.quote(name)
+        # A header sent on several lines is one list.
+        accept_encoding = ", ".join(self.headers.get_all("Accept-Encoding", []))
+        self.coding, sent = copy_to_send(self.directory, name, accept_encoding)
+        # The name is one the build listed (or its copy), never the request's
+        # own path, so no request reaches outside the folder.
+        self.path = "/" + urllib.parse.quote(sent)
         return super().send_head()
+
+    def guess_type(self, path):
+        # A compressed copy has the type of the file it holds.
+        stem, suffix = os.path.splitext(path)
+        return super().guess_type(stem if suffix in dict(COPIES).values() else path)
 
     def site_file(self):
         """The file of the site that this request asks for, or None."""
@@ -83,6 +143,10 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         return name if name in self.site.names() else None
 
     def end_headers(self):
+        if self.coding is not None:
+            if self.coding != "identity":
+                self.send_header("Content-Encoding", self.coding)
+            self.send_header("Vary", "Accept-Encoding")
         self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
@@ -109,7 +173,8 @@ def main():
     except OSError as error:
         sys.exit(f"serve: cannot listen on 127.0.0.1:{args.port} ({error.strerror}); "
                  f"set PORT to a free port, e.g. PORT={args.port + 1} scripts/play")
-    print(f"Deep Ore is served at http://localhost:{args.port}/ (Ctrl-C stops it)", flush=True)
+    # Port 0 takes a free port: the address says which.
+    print(f"Deep Ore is served at http://localhost:{server.server_address[1]}/ (Ctrl-C stops it)", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

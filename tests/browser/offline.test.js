@@ -4,11 +4,14 @@
 // silences the breaks' sound and vibration.
 'use strict';
 
+const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const vm = require('vm');
 const { spawn } = require('child_process');
 const { test, expect } = require('./fixtures');
+const offline = require('../../web/offline_files.js');
 
 const ROOT = path.join(__dirname, '..', '..');
 const LANGUAGES = path.join(ROOT, 'data', 'Languages');
@@ -57,6 +60,34 @@ test('after one visit the game starts and plays with the network off, in every l
     await expect(game.ui('SettingsSample.UIText[0]'), file).toHaveText(texts.SampleText[SETTINGS_TITLE]);
   }
   await game.shot('offline-settings');
+});
+
+// The server sends the files compressed; the cache keeps what the browser
+// decoded, so each cached file is the built file itself, byte for byte.
+test('the offline cache holds every file of the build whole, though each came compressed', async ({ game, page }) => {
+  const sandbox = { self: {} };
+  vm.runInNewContext(fs.readFileSync(path.join(SITE, 'build_stamp.js'), 'utf8'), sandbox);
+  const build = sandbox.self.DEEPORE_BUILD;
+  const files = offline.filesToCache(build.files);
+  await game.open();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+
+  const cached = await page.evaluate(async ({ cacheName, names }) => {
+    const cache = await caches.open(cacheName);
+    const found = {};
+    for (const name of names) {
+      const response = await cache.match(name);
+      if (!response) continue;
+      const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.arrayBuffer()));
+      found[name] = {
+        sent: response.headers.get('content-encoding') !== null,
+        sha256: Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join(''),
+      };
+    }
+    return found;
+  }, { cacheName: offline.cacheName(build.stamp), names: files });
+  const sha256 = (file) => crypto.createHash('sha256').update(fs.readFileSync(path.join(SITE, file))).digest('hex');
+  expect(cached).toEqual(Object.fromEntries(files.map((file) => [file, { sent: true, sha256: sha256(file) }])));
 });
 
 test('mute is remembered across a reload and silences the sound and the vibration of a break', async ({ game, page }) => {
