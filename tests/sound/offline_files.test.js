@@ -32,8 +32,9 @@ function pageFilesAsBuilt() {
   return files;
 }
 
-// Everything the page asks for when it starts: index.html's scripts and
-// styles, the manifest's icons, the layouts, the worker's own imports.
+// Everything the page asks for: index.html's scripts and styles, the
+// manifest's icons, the layouts, the worker's own imports, and the page's
+// texts of every language but English (which page_texts.js holds).
 function filesThePageLoads() {
   const html = read('index.html');
   const files = [...html.matchAll(/\s(?:src|href)="([^"]+)"/g)].map(function (m) { return m[1]; })
@@ -41,6 +42,9 @@ function filesThePageLoads() {
   const manifest = JSON.parse(read('manifest.webmanifest'));
   for (const icon of manifest.icons) files.push(icon.src);
   for (const scene of game.SCENES) files.push(scene + '_screen.json');
+  for (const file of fs.readdirSync(path.join(game.ROOT, 'data', 'Languages'))) {
+    if (file.endsWith('.json') && file !== 'en_US.json') files.push('texts/' + file);
+  }
   const imports = /importScripts\(([^)]*)\)/.exec(read('service_worker.js'))[1];
   for (const m of imports.matchAll(/'([^']+)'/g)) if (m[1] !== 'build_stamp.js') files.push(m[1]);
   return files;
