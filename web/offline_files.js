@@ -8,8 +8,10 @@
   const CACHE_PREFIX = 'deepore-build-';
 
   // Files of the site that are not the page's: the worker itself, which the
-  // browser keeps, and the stamp, which must always come fresh.
+  // browser keeps, and the stamp, which must always come fresh; and the
+  // scripts' source maps, which only the devtools ask for.
   const NOT_CACHED = new Set(['service_worker.js', 'build_stamp.js']);
+  function isCached(file) { return !NOT_CACHED.has(file) && !file.endsWith('.map'); }
 
   // The module next to the page files; it holds the settings and the
   // language files (embedded by the build), so caching it caches them.
@@ -25,10 +27,11 @@
     return name.startsWith(CACHE_PREFIX) && name !== offline.cacheName(stamp);
   };
 
-  // `pageFiles`: the page files the build copied (paths relative to the site).
+  // `pageFiles`: the page files the build made (paths relative to the site),
+  // the page's texts of every language among them (texts/).
   offline.filesToCache = function (pageFiles) {
     const files = new Set(MODULE_FILES);
-    for (const file of pageFiles) if (!NOT_CACHED.has(file)) files.add(file);
+    for (const file of pageFiles) if (isCached(file)) files.add(file);
     return Array.from(files).sort();
   };
 
@@ -45,6 +48,6 @@
       return null;  // a malformed address: the network answers it as it does
     }
     if (mode === 'navigate') return path === '' || path === 'index.html' ? 'index.html' : null;
-    return path === '' || NOT_CACHED.has(path) ? null : path;
+    return path === '' || !isCached(path) ? null : path;
   };
 })(typeof module === 'object' && module.exports ? module.exports : (self.DeepOreOffline = self.DeepOreOffline || {}));

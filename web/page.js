@@ -65,10 +65,11 @@
     notice.hidden = false;
   }
 
-  function languageChanged(fileName) {
-    page.setTextLanguage(fileName);
+  // The page's texts of a language may arrive after the game installed it,
+  // or (a tab that does not run the game) without the game at all.
+  page.onTextLanguage(function () {
     if (!notice.hidden && noticeText) showNotice(noticeText);
-  }
+  });
 
   // ---------------------------------------------------------------- frames
 
@@ -108,7 +109,7 @@
       // {"scene":NAME?,"language":FILE?,"services":{...}?,"ui":[[name,kind,state],...]}:
       // a new scene gets its screen first.
       const batch = JSON.parse(text);
-      if ('language' in batch) languageChanged(batch.language);
+      if ('language' in batch) page.setTextLanguage(batch.language);
       if ('scene' in batch) {
         visited.push(batch.scene);
         game.screens.show(batch.scene);

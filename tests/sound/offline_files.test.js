@@ -32,8 +32,9 @@ function pageFilesAsBuilt() {
   return files;
 }
 
-// Everything the page asks for when it starts: index.html's scripts and
-// styles, the manifest's icons, the layouts, the worker's own imports.
+// Everything the page asks for: index.html's scripts and styles, the
+// manifest's icons, the layouts, the worker's own imports, and the page's
+// texts of every language but English (which page_texts.js holds).
 function filesThePageLoads() {
   const html = read('index.html');
   const files = [...html.matchAll(/\s(?:src|href)="([^"]+)"/g)].map(function (m) { return m[1]; })
@@ -41,17 +42,22 @@ function filesThePageLoads() {
   const manifest = JSON.parse(read('manifest.webmanifest'));
   for (const icon of manifest.icons) files.push(icon.src);
   for (const scene of game.SCENES) files.push(scene + '_screen.json');
+  for (const file of fs.readdirSync(path.join(game.ROOT, 'data', 'Languages'))) {
+    if (file.endsWith('.json') && file !== 'en_US.json') files.push('texts/' + file);
+  }
   const imports = /importScripts\(([^)]*)\)/.exec(read('service_worker.js'))[1];
   for (const m of imports.matchAll(/'([^']+)'/g)) if (m[1] !== 'build_stamp.js') files.push(m[1]);
   return files;
 }
 
-test('the worker caches every file the page loads and the module, not itself or the stamp', function () {
-  const cached = offline.filesToCache(pageFilesAsBuilt());
+test('the worker caches every file the page loads and the module, not itself, the stamp or a source map', function () {
+  // The build puts a source map beside each script, for the devtools only.
+  const maps = pageFilesAsBuilt().filter(function (file) { return file.endsWith('.js'); }).map(function (file) { return file + '.map'; });
+  const cached = offline.filesToCache(pageFilesAsBuilt().concat(maps));
   const missing = filesThePageLoads().filter(function (file) { return !cached.includes(file); });
   assert.deepEqual(missing, [], 'loaded by the page but not cached');
   for (const file of ['deepore.js', 'deepore.wasm']) assert.ok(cached.includes(file), file + ' is not cached');
-  for (const file of ['service_worker.js', 'build_stamp.js']) assert.ok(!cached.includes(file), file + ' is cached');
+  for (const file of ['service_worker.js', 'build_stamp.js', 'page.js.map', 'sound/synth.js.map']) assert.ok(!cached.includes(file), file + ' is cached');
   for (const file of cached) if (!file.startsWith('deepore.')) assert.ok(fs.existsSync(path.join(game.WEB, file)), file + ' is not a page file');
 });
 
@@ -65,6 +71,7 @@ test('each request is answered by its cached file, or by the network', function 
     { url: 'https://example.org/game/icons/icon%20big.svg', mode: 'no-cors', file: 'icons/icon big.svg' },
     { url: 'https://example.org/game/build_stamp.js', mode: 'cors', file: null },
     { url: 'https://example.org/game/service_worker.js', mode: 'same-origin', file: null },
+    { url: 'https://example.org/game/sound/synth.js.map', mode: 'cors', file: null },
     { url: 'https://example.org/game/elsewhere.html', mode: 'navigate', file: null },
     { url: 'https://example.org/other/page.js', mode: 'no-cors', file: null },
     { url: 'https://cdn.example.net/game/page.js', mode: 'no-cors', file: null },
