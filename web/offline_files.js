@@ -11,8 +11,7 @@
   // browser keeps, and the stamp, which must always come fresh.
   const NOT_CACHED = new Set(['service_worker.js', 'build_stamp.js']);
 
-  // The module next to the page files; it holds the settings and the
-  // language files (embedded by the build), so caching it caches them.
+  // The module next to the page files.
   const MODULE_FILES = ['deepore.js', 'deepore.wasm'];
 
   offline.cacheName = function (stamp) {
@@ -25,7 +24,9 @@
     return name.startsWith(CACHE_PREFIX) && name !== offline.cacheName(stamp);
   };
 
-  // `pageFiles`: the page files the build copied (paths relative to the site).
+  // `pageFiles`: the files the build copied into the site (paths relative to
+  // it): the page's, and the game's shipped files under data/ (the settings
+  // and all the language files, so that any language plays offline).
   offline.filesToCache = function (pageFiles) {
     const files = new Set(MODULE_FILES);
     for (const file of pageFiles) if (!NOT_CACHED.has(file)) files.add(file);
