@@ -241,15 +241,21 @@ void Engine::runRoutines() {
 std::shared_ptr<const FileRequest> Engine::requestFile(std::string_view path) {
   auto request = std::make_shared<FileRequest>();
   fileRequests_.push_back({request, std::string(path), frameIndex_});
+  if (services_.files) services_.files->ask(path);
   return request;
 }
 
 // Shipped files are read here, so a request never completes in the frame
 // that made it, as on a phone; the routines waiting for it see it this frame.
+// A file still on its way keeps its request waiting, and only its own: the
+// others are answered as their files are ready.
 void Engine::answerFileRequests() {
   if (fileRequests_.empty()) return;
   std::vector<PendingFile> due, later;
-  for (PendingFile& pending : fileRequests_) (pending.frame < frameIndex_ ? due : later).push_back(std::move(pending));
+  for (PendingFile& pending : fileRequests_) {
+    const bool answerable = pending.frame < frameIndex_ && (!services_.files || services_.files->ready(pending.path));
+    (answerable ? due : later).push_back(std::move(pending));
+  }
   fileRequests_ = std::move(later);
   for (PendingFile& pending : due)
     pending.request->complete(services_.files ? services_.files->read(pending.path) : std::nullopt);

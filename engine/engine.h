@@ -11,8 +11,9 @@
 //      presses, in arrival order;
 //   4. onFrame of every component, in scene order;
 //   5. delayed calls that are due, by due time, then by scheduling order;
-//   6. file requests made before this frame are answered, in request order;
-//      then routines whose wait has ended, in start order;
+//   6. file requests made before this frame whose files are ready are
+//      answered, in request order; then routines whose wait has ended, in
+//      start order;
 //   then a scene change asked for during the frame, then the store commit.
 // A routine runs its first step when started. Work queued during a phase waits
 // for the next run of that phase. Hooks run for the process-wide components

@@ -1,9 +1,10 @@
 # Writes build_stamp.js into the site: a stamp that is a hash of every file of
-# the site, the list of page files and the list of every file the site serves
-# (the page files, the module and the stamp itself). The service worker caches
-# exactly the page files and the module under the stamp's name, so any changed
-# file is a new build; scripts/serve.py serves the site's files and nothing
-# else of the build folder. Both lists are JSON arrays, for the server to read.
+# the site, the list of page files (the page's own and the game's shipped
+# files under data/) and the list of every file the site serves (the page
+# files, the module and the stamp itself). The service worker caches exactly
+# the page files and the module under the stamp's name, so any changed file is
+# a new build; scripts/serve.py serves the site's files and nothing else of
+# the build folder. Both lists are JSON arrays, for the server to read.
 #
 #   cmake -DSITE=<site folder> -DFILES=<page files, ;-separated> -DOUT=<file> -P build_stamp.cmake
 #

@@ -3,6 +3,7 @@
 // presses drive its engine, and window.deepore.drive(line) answers the driver
 // protocol against that same game.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/driver/session.h"
@@ -15,6 +16,7 @@
 #include "engine/tagged_store.h"
 #include "engine/ui_changes.h"
 #include "web/local_storage.h"
+#include "web/page_files.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ deepore::TaggedStore* browserStore = nullptr;      // the game's store, made at 
 bool lastRefused = false;                          // whether the page was last told saves are refused
 deepore::UiChanges processUiGiven;                 // what the page was given of the process-wide handles
 deepore::UiChanges sceneUiGiven;                   // ... and of the scene's handles
+deepore::web::PageFiles pageFiles;                 // the shipped files the page fetched
 
 // The answer of the last call that returns text; valid until the next call,
 // the page copies it into a JS string at once.
@@ -95,6 +98,16 @@ const char* deepore_version() { return DEEPORE_VERSION; }
 // navigator.language); takes effect with deepore_start.
 void deepore_set_device_language(const char* name) { deviceLanguage = name ? name : ""; }
 
+// A shipped file the page fetched (`path` relative to the data folder, as
+// "settings.json" or "Languages/de_DE.json"): its `size` bytes, or a size
+// below 0 when it could not be fetched. The settings come before the start.
+void deepore_put_file(const char* path, const char* bytes, int size) {
+  if (!path) return;
+  std::optional<std::string> text;
+  if (bytes && size >= 0) text.emplace(bytes, static_cast<std::size_t>(size));
+  pageFiles.put(path, std::move(text));
+}
+
 // Starts the game in this tab: the browser store, the wall clock at `now`
 // (local "MM/DD/YYYY HH:MM:SS"), the start scene. Empty when started, else why not.
 const char* deepore_start(const char* now) {
@@ -103,7 +116,10 @@ const char* deepore_start(const char* now) {
   static deepore::StorageKeptText gameServiceRecords(storage, kGameServiceKey);
   static deepore::Log* sessionLog = nullptr;
   deepore::drive::Options options;
-  options.dataDir = "/data";  // the shipped data, embedded in the module
+  // The page fetches the shipped files: the game asks for them as a phone
+  // build does and goes on while they come.
+  options.files = &pageFiles;
+  options.environment = deepore::RunEnvironment::Phone;
   options.now = now ? now : "";
   options.deviceLanguage = deviceLanguage;
   options.makeStore = [](deepore::Log& log) {

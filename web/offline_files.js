@@ -13,8 +13,7 @@
   const NOT_CACHED = new Set(['service_worker.js', 'build_stamp.js']);
   function isCached(file) { return !NOT_CACHED.has(file) && !file.endsWith('.map'); }
 
-  // The module next to the page files; it holds the settings and the
-  // language files (embedded by the build), so caching it caches them.
+  // The module next to the page files.
   const MODULE_FILES = ['deepore.js', 'deepore.wasm'];
 
   offline.cacheName = function (stamp) {
@@ -27,8 +26,10 @@
     return name.startsWith(CACHE_PREFIX) && name !== offline.cacheName(stamp);
   };
 
-  // `pageFiles`: the page files the build made (paths relative to the site),
-  // the page's texts of every language among them (texts/).
+  // `pageFiles`: the files the build made in the site (paths relative to
+  // it): the page's, the page's texts of every language among them (texts/),
+  // and the game's shipped files under data/ (the settings and all the
+  // language files, so that any language plays offline).
   offline.filesToCache = function (pageFiles) {
     const files = new Set(MODULE_FILES);
     for (const file of pageFiles) if (isCached(file)) files.add(file);

@@ -444,8 +444,9 @@
       document.dispatchEvent(new CustomEvent('deepore:sound', { detail: { name: name, plays: plays } }));
     },
   });
-  Promise.all([createDeepOre(), screens]).then(function ([module, loaded]) {
-    connect(module, loaded);
+  Promise.all([createDeepOre(page.gameFiles.moduleOptions), screens]).then(function ([module, loaded]) {
+    // The game reads its settings as it starts: they go in first.
+    page.gameFiles.connect(module).then(function () { connect(module, loaded); });
   }, function (error) {
     failed(error && error.message ? error.message : String(error));
   });

@@ -1,7 +1,7 @@
 // Keeps the game playable without a network: on install it caches every file
-// of this build (the page, its layouts, scripts and styles, the module with
-// the settings and language files in it) under the build's own cache, and
-// then answers the page from that cache only. The server may send the files
+// of this build (the page, its layouts, scripts and styles, the module, the
+// settings and every language file) under the build's own cache, and then
+// answers the page from that cache only. The server may send the files
 // compressed; the cache holds them as the browser decoded them.
 //
 // Updates: a new build has a new stamp (build_stamp.js), so the browser sees

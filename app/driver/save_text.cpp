@@ -13,7 +13,9 @@
 namespace deepore::save_text {
 namespace {
 
-using Json = nlohmann::json;
+// The JSON kind the rest of the game uses: a second kind would be a second
+// copy of the JSON code in the web module.
+using Json = nlohmann::ordered_json;
 
 bool validUtf8(std::string_view text) { return utf8::repaired(text) == text; }
 

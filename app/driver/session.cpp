@@ -22,11 +22,14 @@
 #include "core/state/base64.h"
 #include "engine/buffered_log.h"
 #include "engine/engine.h"
-#include "engine/folder_files.h"
 #include "engine/kept_text.h"
 #include "engine/manual_clock.h"
 #include "engine/memory_store.h"
+#include "platform/files.h"
 #include "platform/reflect.h"
+#ifdef DEEPORE_HAVE_DATA_FOLDER
+#include "engine/folder_files.h"
+#endif
 #ifdef DEEPORE_HAVE_SQLITE
 #include "engine/sqlite_store.h"
 #endif
@@ -37,12 +40,21 @@ using Json = nlohmann::ordered_json;
 
 // ------------------------------------------------------------ [setup]
 
+namespace {
+// What a session reads when it has neither files nor a data folder.
+struct NoFiles final : Files {
+  std::optional<std::string> read(std::string_view) const override { return std::nullopt; }
+};
+const NoFiles kNoFiles;
+}  // namespace
+
 struct Session::State {
   Options options;
   std::unique_ptr<KeyValueStore> store;
   ManualClock clock;
   BufferedLog log;
-  FolderFiles files{""};
+  std::unique_ptr<Files> folderFiles;  // dataDir's, when no files were given
+  const Files* files = &kNoFiles;
   EngineSettings settings;
   // Outside the game: they outlive restarts, and keep their own data.
   LocalGameService gameService;
@@ -54,7 +66,8 @@ struct Session::State {
   std::string startError;
   bool allOk = true;
 
-  explicit State(Options o) : options(std::move(o)), files(options.dataDir) {
+  explicit State(Options o) : options(std::move(o)) {
+    openFiles();
     LocalDateTime start;
     if (!parseDateTime(options.now, start))
       startError = "--now \"" + options.now + "\" is not a date and time; expected \"MM/DD/YYYY HH:MM:SS\"";
@@ -74,16 +87,33 @@ struct Session::State {
       store = std::make_unique<MemoryStore>();
 #endif
     }
+#ifdef DEEPORE_HAVE_SQLITE
     if (!options.storePath.empty() && !options.makeStore && startError.empty()) {
       gameServiceRecords = std::make_unique<FileKeptText>(options.storePath + ".game-service.json");
       gameService.keepRecordsIn(*gameServiceRecords, log);
     }
+#endif
     readSettings();
     restart();
   }
 
+  // The files given, else the data folder. A build without folders (the web
+  // page) reads only the files it is given.
+  void openFiles() {
+    if (options.files) {
+      files = options.files;
+      return;
+    }
+#ifdef DEEPORE_HAVE_DATA_FOLDER
+    folderFiles = std::make_unique<FolderFiles>(options.dataDir);
+    files = folderFiles.get();
+#else
+    if (!options.dataDir.empty()) startError = "this build reads no data folder; give the session its files";
+#endif
+  }
+
   void readSettings() {
-    auto text = files.read("settings.json");
+    auto text = files->read("settings.json");
     if (!text) return;
     Json json = Json::parse(*text, nullptr, false);
     if (!json.is_object()) {
@@ -106,9 +136,10 @@ struct Session::State {
     adService.dropCallbacks();
     consentService.dropCallbacks();
     engine.reset();
-    EngineServices services{store.get(), &clock,       &log,        &files,         options.seed,
+    EngineServices services{store.get(), &clock,       &log,        files,          options.seed,
                             &gameService, &adService, &consentService};
     services.deviceLanguage = options.deviceLanguage;
+    services.environment = options.environment;
     engine = std::make_unique<Engine>(gameScenes(), services, settings);
   }
 };

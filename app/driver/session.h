@@ -10,8 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device.h"
+
 namespace deepore {
 class Engine;
+class Files;
 class KeyValueStore;
 class LocalAdService;
 class LocalConsentService;
@@ -26,7 +29,13 @@ struct Options {
   uint64_t seed = 1;
   std::string now = "01/01/2027 12:00:00";  // MM/DD/YYYY HH:MM:SS, local
   std::string deviceLanguage = "English";
-  std::string dataDir;                    // shipped data; empty = none
+  std::string dataDir;                    // shipped data folder (native builds); empty = none
+  // The shipped files instead of dataDir's (the page's fetched files); they
+  // outlive the session.
+  const Files* files = nullptr;
+  // Development reads language files at once, Phone asks for them (the page,
+  // whose files arrive after a fetch).
+  RunEnvironment environment = RunEnvironment::Development;
   // Makes the store instead of storePath (the page's browser store); it may
   // write its failures to the session's log.
   std::function<std::unique_ptr<KeyValueStore>(Log& log)> makeStore;

@@ -93,7 +93,8 @@ class Russian : public Component {
   // Bound to the first scene's arrows: loads the language of that file and,
   // once it is installed, shows it and records it. An unknown name changes nothing.
   void SwichButton(std::string fileName);
-  // Reads, parses and installs the language file at once (development build).
+  // Reads, parses and installs the language file at once (development build);
+  // in the phone build, whose files may still be on their way, as LoadLocolazion.
   void SwichLang(std::string fileName);
   // The same through a file request, installed in a later frame (phone build).
   void LoadLocolazion(std::string fileName);

@@ -5,7 +5,9 @@
 namespace deepore {
 namespace {
 
-using Json = nlohmann::json;
+// The JSON kind the rest of the game uses: a second kind would be a second
+// copy of the JSON code in the web module.
+using Json = nlohmann::ordered_json;
 
 // Fills each table of a new Language from the file, checking it against the
 // size the new record gives it (the entries the screens read).

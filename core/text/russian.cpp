@@ -46,7 +46,7 @@ bool Russian::switchLanguage(std::string_view fileName) {
 
 void Russian::SwichLang(std::string fileName) {
   const int language = languageOrLog(fileName);
-  if (language >= 0) install(language, files().read(languageFilePath(language)));
+  if (language >= 0) loadFirstOf({{language, false, std::nullopt}});
 }
 
 void Russian::LoadLocolazion(std::string fileName) {

@@ -24,7 +24,13 @@ class Game {
     this.page = page;
     this.testInfo = testInfo;
     this.shots = 0;
+    this.expectedProblems = [];
   }
+
+  // A failure the test brings about on purpose (a file routed to fail): the
+  // problems `pattern` matches are no fault of the page, and at least one
+  // of them must be seen.
+  expectProblem(pattern) { this.expectedProblems.push(pattern); }
 
   // Loads the page (from `url`, the test server's by default) and waits
   // until this tab runs the game.
@@ -209,6 +215,10 @@ exports.test = base.test.extend({
     const game = new Game(page, testInfo);
     game.watch = watch;
     await use(game);
-    expect(problems, 'console errors and failed requests').toEqual([]);
+    for (const pattern of game.expectedProblems) {
+      expect(problems.some((p) => pattern.test(p)), `a problem matching ${pattern} among ${JSON.stringify(problems)}`).toBe(true);
+    }
+    const unexpected = problems.filter((p) => !game.expectedProblems.some((pattern) => pattern.test(p)));
+    expect(unexpected, 'console errors and failed requests').toEqual([]);
   },
 });
