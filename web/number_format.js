@@ -105,6 +105,11 @@
   // The layout's "show" values (web/screen_builder.js checks a node's).
   page.presentations = Object.freeze(Object.keys(PRESENTERS));
 
+  // Makes the current language's formats now, at a quiet moment, rather
+  // than in the frame that first shows a number (web/screens.js asks before
+  // a screen full of them comes).
+  page.prepareNumbers = function () { formatsFor(page.locale()); };
+
   // `text` as the page shows it for the presentation `show`, in the current
   // language; the game's colour tags pass through untouched.
   page.presentText = function (text, show) {

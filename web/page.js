@@ -1,4 +1,4 @@
-// Starts the page: loads the game module and the screens' layouts, runs the
+// Starts the page: loads the game module and the first screen's layout, runs the
 // game in this tab when it holds the game (tab_lock.js), and connects the
 // browser to it: the frame loop, taps and presses, and the app's notices.
 // Offers window.deepore = { version, running(), drive(line) }: drive runs one
@@ -226,17 +226,12 @@
       covered = under;
       if (focused && focused.closest('[inert]')) focusWhatCovers(container);
     };
-    // Only a shown or hidden element, or one put in or taken out, can cover
-    // or uncover anything: a label's new text (its text node replaced, every
-    // tap) is not worth the style reads.
-    const movesCover = function (record) {
-      if (record.type === 'attributes') return true;
-      const isElement = function (node) { return node.nodeType === Node.ELEMENT_NODE; };
-      return Array.prototype.some.call(record.addedNodes, isElement) || Array.prototype.some.call(record.removedNodes, isElement);
-    };
-    new MutationObserver(function (records) {
-      if (records.some(movesCover)) update();
-    }).observe(container, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
+    // What covers what changes as overlays show and hide, with a new screen,
+    // and as a screen builds a panel it opens (web/ui_mirror.js); never with
+    // a label's text or a drawing, which is most of what a frame writes.
+    new MutationObserver(update).observe(container, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
+    new MutationObserver(update).observe(container, { childList: true });
+    container.addEventListener('deepore:built', update);
   }
 
   function listen() {
@@ -292,16 +287,15 @@
   const announcer = document.getElementById('announcer');
   let heard = null;  // {screen, depth, stock} as read at the last check
 
-  function shownText(screen, name) {
-    const element = screen.querySelector('[data-ui="' + name + '"]');
-    return element ? element.textContent : '';
-  }
+  // The stock sits in the inventory, built once it is opened: the screen
+  // tells what its labels show, built or not.
+  function shownText(name) { return game.screens.textShown(name); }
 
   function announce() {
     const screen = running && document.visibilityState === 'visible' && document.querySelector('[data-scene-root="mining"]');
     if (!screen) return;
-    const now = { screen: screen, depth: shownText(screen, 'Game.MetroText'), stock: [] };
-    for (let ore = 0; ore < ORE_COUNT; ++ore) now.stock.push(shownText(screen, 'Game.ResourceShop[' + ore + ']'));
+    const now = { screen: screen, depth: shownText('Game.MetroText'), stock: [] };
+    for (let ore = 0; ore < ORE_COUNT; ++ore) now.stock.push(shownText('Game.ResourceShop[' + ore + ']'));
     // A new screen shows what was there before: nothing to announce.
     const before = heard && heard.screen === screen ? heard : null;
     heard = now;
@@ -310,7 +304,7 @@
     if (now.depth !== before.depth) news.push(page.text('announceDepth', now.depth));
     now.stock.forEach(function (count, ore) {
       if (count === before.stock[ore]) return;
-      news.push(page.text('announceStock', { ore: shownText(screen, 'MeltDown.ChoicedOre[' + ore + ']'), n: count }));
+      news.push(page.text('announceStock', { ore: shownText('MeltDown.ChoicedOre[' + ore + ']'), n: count }));
     });
     if (news.length > 0) announcer.textContent = news.join('. ');
   }
@@ -391,7 +385,8 @@
       version: module.ccall('deepore_version', 'string', [], []),
       running: function () { return running; },
       drive: function (line) { return driveLine(String(line)); },
-      // The data-ui names the current screen holds (the browser checks compare them with the game's handles).
+      // The data-ui names the current screen holds or will build as its
+      // panels open (the browser checks compare them with the game's handles).
       elementNames: function () { return game.screens.names(); },
       // The scenes this page has shown, in order.
       visitedScenes: function () { return visited.slice(); },
@@ -443,6 +438,9 @@
     sound: function (name, plays) {
       document.dispatchEvent(new CustomEvent('deepore:sound', { detail: { name: name, plays: plays } }));
     },
+    // A later scene's layout that could not be loaded: the game goes on
+    // (and saves as it does), the player is told why nothing shows.
+    failed: failed,
   });
   Promise.all([createDeepOre(page.gameFiles.moduleOptions), screens]).then(function ([module, loaded]) {
     // The game reads its settings as it starts: they go in first.

@@ -145,7 +145,8 @@
     }
   }
 
-  // The mining screen came up: the day's first backup, if it has none yet.
+  // The mining screen came up: the day's first backup, if it has none yet,
+  // once the frames that build the screen are over.
   function dailyOnMining() {
     if (!hasDaily(localDay(Date.now())) && takeBackup('daily')) prune();
     showBackups();
@@ -415,10 +416,10 @@
   }
 
   // Each mining screen is built afresh: its settings panel gets the buttons
-  // and the list again.
+  // and the list again, once its own controls are built (when it first shows).
   function addToSettings() {
     const panel = document.querySelector('#game [data-ui="Game.SettingsPanel"]');
-    if (!panel || panel.querySelector('.backups')) return;
+    if (!panel || page.isFolded(panel) || panel.querySelector('.backups')) return;
     const row = panel.querySelector('.settings-buttons');
     const exportButton = captioned('button', 'transfer-export', 'saveExport');
     exportButton.type = 'button';
@@ -445,10 +446,13 @@
       const mining = miningScreen();
       if (mining && mining !== miningShown && running()) {
         addToSettings();
-        dailyOnMining();
+        setTimeout(dailyOnMining, 0);
       }
       miningShown = mining;
     }).observe(screens, { childList: true });
+    screens.addEventListener('deepore:built', function () {
+      if (running()) addToSettings();
+    });
     page.onGameLog(heardLog);
     page.onTextLanguage(showBackups);
     // After page.js's own listener: the suspension has saved by now.

@@ -17,6 +17,11 @@
 // "number", "compact" where space is short, or "time" (web/number_format.js).
 // "points" names, for a tutorial's pointer, the control it points at (a
 // selector; web/tutorial_pointer.js places the pointer by it).
+// A screen is built as it is seen: a node with a "ui" name and children (a
+// panel, a dialog, a stone with its cracks) is built as a fold, its own
+// element alone, and its children only when page.unfold is asked for it (the
+// mirror asks once the element shows, web/ui_mirror.js). Most of the mining
+// screen sits in panels that are closed when it starts.
 'use strict';
 
 (function (page) {
@@ -28,11 +33,17 @@
   const artLoader = document.createElement('script');
   artLoader.src = 'art/index.js';
   document.head.appendChild(artLoader);
-  function paintArt(root) {
-    if (self.DeepOreArt && self.DeepOreArt.follow) self.DeepOreArt.follow(root);
+  // A screen's root is followed once it is on the page; an unfolded part
+  // (`part`) is painted as it shows once the frame that built it is over.
+  function paintArt(element, part) {
+    if (!self.DeepOreArt || !self.DeepOreArt.follow) return;
+    if (part) self.DeepOreArt.paintSoon(element);
+    else self.DeepOreArt.follow(element);
   }
+  page.followArt = function (root) { paintArt(root, false); };
 
   function fill(template, values) {
+    if (typeof template === 'string' && template.indexOf('{') < 0) return template;
     return String(template).replace(FIELD, function (whole, list, letter, plus) {
       if (!(letter in values)) throw new Error('layout: {' + letter + '} is used outside its repeat');
       const value = values[letter] + (plus ? Number(plus) : 0);
@@ -50,21 +61,23 @@
     return values[match[1]] < Number(match[2]);
   }
 
+  // A fold's children, to be built when it is unfolded: fold element ->
+  // {children, values, lists}.
+  const folded = new WeakMap();
+
   function buildOne(node, values) {
     const element = document.createElement(node.tag || 'div');
     if (node.class) element.className = fill(node.class, values);
     if (node.id) element.id = fill(node.id, values);
-    if (node.ui) element.dataset.ui = fill(node.ui, values);
-    if (node.tap) element.dataset.tap = node.tap;
-    if (node.art) element.dataset.art = fill(node.art, values);
-    if (node.show) {
-      if (!page.presentations.includes(node.show)) throw new Error('layout: "show" takes one of ' + page.presentations.join(', ') + ', got ' + node.show);
-      element.dataset.show = node.show;
-    }
-    if (node.points) element.dataset.points = fill(node.points, values);
+    // setAttribute, not dataset: the mining screen's first frame writes hundreds.
+    if (node.ui) element.setAttribute('data-ui', fill(node.ui, values));
+    if (node.tap) element.setAttribute('data-tap', node.tap);
+    if (node.art) element.setAttribute('data-art', fill(node.art, values));
+    if (node.show) element.setAttribute('data-show', node.show);  // checked by page.layoutNames
+    if (node.points) element.setAttribute('data-points', fill(node.points, values));
     if (node.press) {
-      element.dataset.press = fill(node.press, values);
-      if (node.arg !== undefined) element.dataset.arg = fill(node.arg, values);
+      element.setAttribute('data-press', fill(node.press, values));
+      if (node.arg !== undefined) element.setAttribute('data-arg', fill(node.arg, values));
     }
     if (element.tagName === 'BUTTON') element.type = 'button';
     if (node.tap) {
@@ -75,7 +88,9 @@
       for (const name of Object.keys(node.vars)) element.style.setProperty(name, fill(node.vars[name], values));
     }
     caption(node, values, element);
-    for (const child of node.children || []) build(child, values, element);
+    const children = node.children || [];
+    if (node.ui && children.length > 0) folded.set(element, { children: children, values: values, lists: lists });
+    else for (const child of children) build(child, values, element);
     return element;
   }
 
@@ -125,35 +140,6 @@
   }
   let followingLanguage = false;  // page_texts.js loads after this file
 
-  // "textOf" and "labelOf": the copy follows the game's labels as the mirror
-  // writes them; only a change of one of those labels costs anything.
-  function followGameLabels(root) {
-    const sourceOf = function (name) {
-      const source = root.querySelector('[data-ui="' + name + '"]');
-      if (!source) throw new Error('layout: "' + name + '" is followed but has no element');
-      return source;
-    };
-    const copies = [];  // [element, 'text' | 'label', source elements]
-    for (const element of root.querySelectorAll('[data-text-of]')) copies.push([element, 'text', element.dataset.textOf.split(' ').map(sourceOf)]);
-    for (const element of root.querySelectorAll('[data-label-of]')) copies.push([element, 'label', element.dataset.labelOf.split(' ').map(sourceOf)]);
-    const show = function ([element, kind, sources]) {
-      const text = sources.map(function (source) { return source.textContent; }).join(' ');
-      if (kind === 'text') element.textContent = text;
-      else element.setAttribute('aria-label', text);
-    };
-    const bySource = new Map();
-    for (const copy of copies) {
-      for (const source of copy[2]) {
-        if (!bySource.has(source)) bySource.set(source, []);
-        bySource.get(source).push(copy);
-      }
-    }
-    for (const [source, its] of bySource) {
-      new MutationObserver(function () { its.forEach(show); }).observe(source, { childList: true, characterData: true, subtree: true });
-    }
-    copies.forEach(show);
-  }
-
   // Counts that show nothing: an element of class "marks-nothing" has the
   // class is-nothing while the game's label in it reads zero ("0", "0.0",
   // "+0") or is not written yet, so that the styles can dim an ore of which
@@ -169,20 +155,60 @@
     }
   }
 
-  // Appends the node (every copy of it, when it repeats) to `parent`.
-  function build(node, values, parent) {
+  // Calls `each(values)` for every copy of the node: once, or once a value
+  // of its repeat; a copy whose "if" fails is none.
+  function copies(node, values, each) {
     if (!node.repeat) {
-      if (included(node.if, values)) parent.appendChild(buildOne(node, values));
+      if (included(node.if, values)) each(values);
       return;
     }
     const [letter, from, count] = node.repeat;
     for (let value = from; value < from + count; ++value) {
       const inner = Object.assign({}, values, { [letter]: value });
-      if (included(node.if, inner)) parent.appendChild(buildOne(node, inner));
+      if (included(node.if, inner)) each(inner);
     }
   }
 
-  // The screen's root element, holding every node of the layout.
+  // Appends the node (every copy of it, when it repeats) to `parent`.
+  function build(node, values, parent) {
+    copies(node, values, function (inner) { parent.appendChild(buildOne(node, inner)); });
+  }
+
+  // A layout read whole, built or not, once: {names: every data-ui name ->
+  // {show}, in the document's order, art: every drawing it names}. Wiring
+  // that is wrong anywhere in it (a "show" no presentation has, a copied
+  // label with no element) is said when its screen is first shown, not when
+  // a panel opens.
+  const plans = new WeakMap();
+
+  function plan(layout) {
+    if (plans.has(layout)) return plans.get(layout);
+    const found = new Map();
+    const art = new Set();
+    const copied = [];
+    lists = layout.lists || {};
+    const walk = function (node, values) {
+      copies(node, values, function (inner) {
+        if (node.show && !page.presentations.includes(node.show)) throw new Error('layout: "show" takes one of ' + page.presentations.join(', ') + ', got ' + node.show);
+        if (node.ui) found.set(fill(node.ui, inner), { show: node.show || null });
+        for (const field of [node.art, node.iconArt]) if (field) art.add(fill(field, inner));
+        for (const field of [node.textOf, node.labelOf]) if (field) copied.push(...names(field, inner).split(' '));
+        for (const child of node.children || []) walk(child, inner);
+      });
+    };
+    try {
+      for (const child of layout.children || []) walk(child, {});
+    } finally {
+      lists = {};
+    }
+    for (const name of copied) if (!found.has(name)) throw new Error('layout: "' + name + '" is followed but has no element');
+    plans.set(layout, { names: found, art: Array.from(art) });
+    return plans.get(layout);
+  }
+
+  page.layoutNames = function (layout) { return plan(layout).names; };
+  page.layoutArt = function (layout) { return plan(layout).art; };
+
   // The page's own small elements (the service screens, the save dialogs):
   // their text goes in as text, never as markup.
   page.element = function (tag, className, text) {
@@ -199,18 +225,42 @@
     return b;
   };
 
+  // The screen's root element with the layout's top nodes in it, folds
+  // folded.
   page.buildScreen = function (layout) {
     if (!followingLanguage) page.onTextLanguage(showPageTexts);
     followingLanguage = true;
+    page.layoutNames(layout);
     const root = document.createElement('section');
     root.className = 'scene';
     root.dataset.sceneRoot = layout.scene;
     lists = layout.lists || {};
-    for (const child of layout.children || []) build(child, {}, root);
-    lists = {};
-    followGameLabels(root);
+    try {
+      for (const child of layout.children || []) build(child, {}, root);
+    } finally {
+      lists = {};
+    }
     followNothingMarks(root);
-    paintArt(root);
     return root;
+  };
+
+  page.isFolded = function (element) { return folded.has(element); };
+
+  // Builds a fold's children into it, once; false when `element` is no
+  // fold. Their drawings go in after the frame, once the states the mirror
+  // gives them are in (web/art/dom.js paints only what shows).
+  page.unfold = function (element) {
+    const fold = folded.get(element);
+    if (!fold) return false;
+    folded.delete(element);
+    lists = fold.lists;
+    try {
+      for (const child of fold.children) build(child, fold.values, element);
+    } finally {
+      lists = {};
+    }
+    followNothingMarks(element);
+    paintArt(element, true);
+    return true;
   };
 })(self.DeepOrePage = self.DeepOrePage || {});

@@ -111,7 +111,7 @@
   }
 
   // A layout whose pointer points at no element is wrong wiring: said once,
-  // when its screen is built. The pointer's glyph is a picture: screen
+  // when its screen or its tutorial's overlay is built. The pointer's glyph is a picture: screen
   // readers hear the step's text alone.
   function checkScreen() {
     for (const pointer of game.querySelectorAll('[data-points]')) {
@@ -126,6 +126,8 @@
 
   new MutationObserver(place).observe(game, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
   new MutationObserver(checkScreen).observe(game, { childList: true });
+  // A tutorial's overlay is built once it first shows (web/ui_mirror.js).
+  game.addEventListener('deepore:built', checkScreen);
   addEventListener('resize', place);
   document.addEventListener('scroll', moved, { capture: true, passive: true });
   document.addEventListener('animationend', moved, true);

@@ -1,218 +1,186 @@
-// Applies the game's UI changes to one screen: one list per frame from the
-// module, [name, kind, state] per changed handle, into the element with that
-// data-ui name. Labels are text: the colour markup <color=red>…</color> and
-// <color=#rrggbb>…</color> becomes styled spans, nothing else is interpreted.
+// The game's UI, mirrored into one screen: one list a frame from the module,
+// [name, kind, state] per changed handle, into the element with that data-ui
+// name (web/ui_writes.js writes it). The mirror keeps the last state of every
+// handle, so that an element built later (a fold unfolded when its panel
+// first shows, web/screen_builder.js; a screen whose layout comes after the
+// scene) shows exactly what it would have shown had it been there all along:
+// it gets the last state when it is built, and the last trigger that fired
+// while it was not there, as a hidden element keeps its trigger's class
+// until it shows. Sounds play as they come, built or not.
 'use strict';
 
 (function (page) {
-  const NAMED_COLOURS = new Set(['red', 'green', 'blue', 'yellow', 'white', 'black', 'orange', 'purple', 'cyan',
-    'magenta', 'grey', 'gray', 'brown', 'lime', 'aqua', 'silver', 'maroon', 'navy', 'olive', 'teal', 'fuchsia']);
-  const HEX_COLOUR = /^#(?:[0-9a-f]{3}|[0-9a-f]{6}|[0-9a-f]{8})$/i;
-  const TAG = /<color=([^<>]*)>|<\/color>/g;
+  let live = null;  // the mirror of the screen shown; its copies follow the language
 
-  function validColour(text) {
-    const colour = text.trim().replace(/^"(.*)"$/, '$1');
-    return NAMED_COLOURS.has(colour.toLowerCase()) || HEX_COLOUR.test(colour) ? colour : null;
-  }
-
-  // The label text as nodes: plain text nodes, and a span with its colour for
-  // each well-formed colour tag. A tag that is not one stays as it was written.
-  page.labelNodes = function (text) {
-    const fragment = document.createDocumentFragment();
-    const open = [fragment];
-    let at = 0;
-    const current = function () { return open[open.length - 1]; };
-    const addText = function (t) { if (t) current().appendChild(document.createTextNode(t)); };
-    TAG.lastIndex = 0;
-    for (let match; (match = TAG.exec(text)) !== null;) {
-      const colour = match[1] !== undefined ? validColour(match[1]) : null;
-      const closes = match[1] === undefined;
-      if (!colour && !(closes && open.length > 1)) continue;  // stays in the text
-      addText(text.slice(at, match.index));
-      at = TAG.lastIndex;
-      if (closes) {
-        open.pop();
-      } else {
-        const span = document.createElement('span');
-        span.className = 'tinted';
-        span.style.color = colour;
-        current().appendChild(span);
-        open.push(span);
-      }
-    }
-    addText(text.slice(at));
-    return fragment;
-  };
-
-  // A state can come back unchanged (hidden and shown again within a frame):
-  // what the element already shows is not written again.
-  const shown = new WeakMap();  // element -> the text or bar it shows
-
-  function setLabel(element, text) {
-    if (shown.get(element) === text) return;
-    shown.set(element, text);
-    showLabel(element, text);
-  }
-
-  // A label whose layout node asks for it ("show") shows its numbers in the
-  // player's language (web/number_format.js); the game's text stays as it is.
-  function showLabel(element, text) {
-    const presented = element.dataset.show ? page.presentText(text, element.dataset.show) : text;
-    if (presented.indexOf('<') < 0) element.textContent = presented;
-    else element.replaceChildren(page.labelNodes(presented));
-  }
-
-  // Another language groups and writes numbers its own way: every presented
-  // label that shows a text is written again.
-  function presentInEveryLanguage() {
+  function followLanguage() {
     page.onTextLanguage(function () {
-      for (const element of document.querySelectorAll('[data-show]')) {
-        if (shown.has(element)) showLabel(element, shown.get(element));
-      }
+      page.presentLabelsAgain();
+      if (live && live.copies) live.copies.refresh();
     });
   }
   let followingLanguage = false;  // page_texts.js loads after this file
 
-  function setBar(element, value, min, max) {
-    const key = value + '/' + min + '/' + max;
-    if (shown.get(element) === key) return;
-    shown.set(element, key);
-    const span = max - min;
-    // A bar with no range (the smelter's before any smelt: 0 of 0) is empty.
-    const fraction = span > 0 ? (value - min) / span : 0;
-    element.style.setProperty('--fill', String(Math.min(1, Math.max(0, fraction))));
-    element.setAttribute('role', 'progressbar');
-    element.setAttribute('aria-valuemin', String(min));
-    element.setAttribute('aria-valuemax', String(max));
-    element.setAttribute('aria-valuenow', String(value));
-  }
-
-  function setStyle(element, property, value) {
-    if (shown.get(element) === value) return;
-    shown.set(element, value);
-    element.style.setProperty(property, value);
-  }
-
-  // A name from the game made safe as a class name or data attribute.
-  function token(name) {
-    return String(name).toLowerCase().replace(/[^a-z0-9]+/g, '-');
-  }
-
-  // A trigger puts on the class `trigger-<name>`, which starts the CSS
-  // animations it names in the element or below it; the element shows the
-  // last trigger only. The class comes off when they have ended, so the next
-  // trigger starts them just by putting it on; a trigger while they still
-  // run (taps come faster than the stone's hit ends) starts them over
-  // through the Web Animations API. Neither forces a style or layout pass
-  // in the middle of a frame's writes, as taking the class off and on again
-  // would (it has to be read back in between to restart).
-  const triggered = new WeakMap();  // element -> {name: its trigger class, animations, started}
-
-  function followTriggerAnimations(element) {
-    if (triggered.has(element)) return triggered.get(element);
-    const state = { name: null, animations: new Set(), started: false };
-    triggered.set(element, state);
-    element.addEventListener('animationstart', function (event) {
-      if (!state.name || !element.classList.contains(state.name)) return;
-      for (const animation of event.target.getAnimations()) {
-        if (animation.animationName === event.animationName) state.animations.add(animation);
-      }
-      state.started = true;
-    });
-    // An animation of an earlier trigger that ends leaves the current one be.
-    const ended = function () {
-      for (const animation of state.animations) if (animation.playState !== 'running') state.animations.delete(animation);
-      if (!state.name || !state.started || state.animations.size > 0) return;
-      element.classList.remove(state.name);
-      state.name = null;
-    };
-    element.addEventListener('animationend', ended);
-    element.addEventListener('animationcancel', ended);
-    return state;
-  }
-
-  function restartTrigger(element, name) {
-    const state = followTriggerAnimations(element);
-    const wanted = 'trigger-' + token(name);
-    if (state.name === wanted && element.classList.contains(wanted)) {
-      for (const animation of state.animations) animation.currentTime = 0;
-      return;
-    }
-    if (state.name) element.classList.remove(state.name);
-    state.name = wanted;
-    state.animations = new Set();
-    state.started = false;
-    element.classList.add(wanted);
-  }
-
-  function runTriggers(element, triggers, seen) {
-    for (const name of Object.keys(triggers)) {
-      const count = triggers[name];
-      if (count === seen[name]) continue;
-      const before = seen[name] || 0;
-      seen[name] = count;
-      if (count > before) restartTrigger(element, name);
-    }
-  }
-
-  // `notYetLaidOut`: components whose handles the page does not show yet
-  // (their panels come later); any other handle without an element is a fault.
-  page.createMirror = function (root, notYetLaidOut, hooks) {
-    if (!followingLanguage) presentInEveryLanguage();
+  // hooks.sound(name, plays): a sound handle played. The layout comes with
+  // attach(); until then every state is kept.
+  page.createMirror = function (hooks) {
+    if (!followingLanguage) followLanguage();
     followingLanguage = true;
-    const quiet = new Set(notYetLaidOut || []);
-    const elements = new Map();
-    for (const element of root.querySelectorAll('[data-ui]')) elements.set(element.dataset.ui, element);
-    const triggerCounts = new Map();  // element -> {trigger: count seen}
-    const soundPlays = new Map();     // element -> plays seen
+    const latest = new Map();          // name -> [kind, state]: the last the game sent
+    const elements = new Map();        // name -> its element, once built
+    const triggerCounts = new Map();   // name -> {trigger: count seen}
+    const soundPlays = new Map();      // name -> plays seen
+    const pendingTrigger = new Map();  // name -> the last trigger fired while it had no element
     const unknown = new Set();
+    let planned = null;  // the layout's names (page.layoutNames), once attached
+    let quiet = new Set();
+    let root = null;
+    let shown = null;    // called once the screen's first unfold is done
+    // 'waiting' for the scene's first batch, which tells what shows; the
+    // first unfold 'due' in the next animation frame (the frame that starts
+    // a scene is costly enough as it is); then 'shown', and each batch
+    // unfolds the folds it shows. 'retired' once another screen replaced it.
+    let stage = 'waiting';
+    let opened = [];     // folds shown by this batch, unfolded after it
+    const mirror = { copies: null };
+    live = mirror;
 
-    function apply(name, kind, state) {
-      const element = elements.get(name);
-      if (!element) {
-        if (!unknown.has(name) && !quiet.has(name.split('.')[0])) {
-          unknown.add(name);
-          console.warn('Deep Ore: the page has no element for the UI handle ' + name);
-        }
-        return;
+    // `notYetLaidOut`: components whose handles the page does not show yet
+    // (their panels come later); any other handle the layout lacks is a fault.
+    function known(name) {
+      if (!planned || planned.has(name)) return true;
+      if (!unknown.has(name) && !quiet.has(name.split('.')[0])) {
+        unknown.add(name);
+        console.warn('Deep Ore: the page has no element for the UI handle ' + name);
       }
-      if ('active' in state && element.hidden === state.active) element.hidden = !state.active;
-      switch (kind) {
-        case 'Label': setLabel(element, state.text); break;
-        case 'ProgressBar': setBar(element, state.value, state.min, state.max); break;
-        case 'FillImage': setStyle(element, '--fill', String(state.fill)); break;
-        case 'ColorImage': {
-          const [r, g, b, a] = state.color;
-          setStyle(element, '--color', 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')');
-          // Opaque white is the image's own look: only another colour tints it.
-          element.classList.toggle('is-tinted', r !== 255 || g !== 255 || b !== 255 || a !== 255);
-          break;
+      return false;
+    }
+
+    function fire(name, element, trigger) {
+      if (element) page.restartTrigger(element, trigger);
+      else pendingTrigger.set(name, trigger);
+    }
+
+    // Triggers and plays are counts: a rise is the event, once.
+    function events(name, kind, state, element) {
+      if (kind === 'AnimationHandle') {
+        if (!triggerCounts.has(name)) triggerCounts.set(name, {});
+        const seen = triggerCounts.get(name);
+        for (const trigger of Object.keys(state.triggers)) {
+          const count = state.triggers[trigger];
+          if (count === seen[trigger]) continue;
+          const before = seen[trigger] || 0;
+          seen[trigger] = count;
+          if (count > before) fire(name, element, trigger);
         }
-        case 'AnimationHandle': {
-          if (!triggerCounts.has(element)) triggerCounts.set(element, {});
-          runTriggers(element, state.triggers, triggerCounts.get(element));
-          for (const flag of Object.keys(state.bools)) element.classList.toggle('is-' + token(flag), state.bools[flag]);
-          break;
-        }
-        case 'SoundHandle': {
-          const before = soundPlays.has(element) ? soundPlays.get(element) : state.plays;
-          soundPlays.set(element, state.plays);
-          element.dataset.playing = String(state.playing);
-          // A sound's element can show it too (the stone's break burst): trigger-play.
-          if (state.plays > before) restartTrigger(element, 'play');
-          if (state.plays > before && hooks.sound) hooks.sound(name, state.plays);
-          break;
-        }
-        default: break;
+      } else if (kind === 'SoundHandle') {
+        const before = soundPlays.has(name) ? soundPlays.get(name) : state.plays;
+        soundPlays.set(name, state.plays);
+        if (state.plays <= before) return;
+        // A sound's element can show it too (the stone's break burst): trigger-play.
+        fire(name, element, 'play');
+        if (hooks.sound) hooks.sound(name, state.plays);
       }
     }
 
-    return {
-      // The "ui" list of a frame's batch: [[name, kind, state], ...].
-      apply: function (changes) {
-        for (const [name, kind, state] of changes) apply(name, kind, state);
-      },
-      names: function () { return Array.from(elements.keys()); },
+    function take(name, kind, state) {
+      if (!known(name)) return;
+      latest.set(name, [kind, state]);
+      const element = elements.get(name);
+      if (element) page.writeState(element, kind, state);
+      events(name, kind, state, element);
+      if (kind === 'Label' && mirror.copies) mirror.copies.changed(name);
+      if (element && !element.hidden && page.isFolded(element)) opened.push(element);
+    }
+
+    // A built element takes its handle's last state and the trigger it missed.
+    function adopt(element) {
+      const name = element.dataset.ui;
+      elements.set(name, element);
+      const last = latest.get(name);
+      if (last) page.writeState(element, last[0], last[1]);
+      if (pendingTrigger.has(name)) {
+        page.restartTrigger(element, pendingTrigger.get(name));
+        pendingTrigger.delete(name);
+      }
+    }
+
+    // A fold that shows gets its children, and those of them that show too.
+    function unfold(fold, parts) {
+      if (fold.hidden || !page.unfold(fold)) return;
+      parts.push(fold);
+      const inside = Array.from(fold.querySelectorAll('[data-ui]'));
+      inside.forEach(adopt);
+      mirror.copies.add(fold);
+      for (const element of inside) if (page.isFolded(element)) unfold(element, parts);
+    }
+
+    // The folds of `candidates` that show, unfolded; the page's listeners
+    // hear of the new parts (event "deepore:built" on the screen, detail.parts)
+    // once the frame's writes are done.
+    function unfoldShown(candidates) {
+      const parts = [];
+      for (const element of candidates) if (page.isFolded(element)) unfold(element, parts);
+      if (parts.length === 0) return;
+      const screen = root;
+      queueMicrotask(function () {
+        screen.dispatchEvent(new CustomEvent('deepore:built', { bubbles: true, detail: { parts: parts } }));
+      });
+    }
+
+    function textShown(name) {
+      const element = elements.get(name);
+      if (element) return element.textContent;
+      const last = latest.get(name);
+      if (!last || last[0] !== 'Label') return '';
+      const plan = planned && planned.get(name);
+      return page.labelText(last[1].text, plan && plan.show);
+    }
+
+    function firstUnfold() {
+      if (stage !== 'due') return;
+      stage = 'shown';
+      opened = [];
+      unfoldShown(Array.from(elements.values()));
+      shown();
+    }
+
+    // The screen's layout and its root, built with its folds folded
+    // (web/screens.js); `whenShown()` once what shows of it is built, to put
+    // it on the page.
+    mirror.attach = function (layout, screenRoot, whenShown) {
+      planned = page.layoutNames(layout);
+      quiet = new Set(layout.notYetLaidOut || []);
+      root = screenRoot;
+      shown = whenShown;
+      for (const name of Array.from(latest.keys())) if (!known(name)) latest.delete(name);
+      mirror.copies = page.createLabelCopies(textShown);
+      root.querySelectorAll('[data-ui]').forEach(adopt);
+      mirror.copies.add(root);
+      // The layout came after the scene's first batch: what shows is known.
+      if (stage === 'due') queueMicrotask(firstUnfold);
     };
+
+    // The "ui" list of a frame's batch: [[name, kind, state], ...].
+    mirror.apply = function (changes) {
+      for (const [name, kind, state] of changes) take(name, kind, state);
+      if (stage === 'shown') {
+        const candidates = opened;
+        opened = [];
+        unfoldShown(candidates);
+      } else if (stage === 'waiting') {
+        stage = 'due';
+        if (root) requestAnimationFrame(firstUnfold);
+      }
+    };
+
+    // Another screen came before this one was shown: it never will be.
+    mirror.retire = function () { stage = 'retired'; };
+
+    // Every data-ui name of the layout, built or not (none before it comes).
+    mirror.names = function () { return planned ? Array.from(planned.keys()) : []; };
+
+    // The text the element of a label shows, or would once built.
+    mirror.textShown = textShown;
+    return mirror;
   };
 })(self.DeepOrePage = self.DeepOrePage || {});

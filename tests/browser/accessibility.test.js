@@ -260,8 +260,7 @@ test('screen readers hear the depth and the stock after a break, and not at ever
   await game.drive('set Stone.Hp 1');
   await stone.tap();
   await expect(game.ui('Game.MetroText')).toHaveText('1m');
-  const ore = await game.ui('MeltDown.ChoicedOre[0]').textContent();
-  const stock = await game.ui('Game.ResourceShop[0]').textContent();
+  const [ore, stock] = (await game.labelsShown(['MeltDown.ChoicedOre[0]', 'Game.ResourceShop[0]'])).map((label) => label.shown);
   await expect(announcer).toHaveText(`Depth: 1m. ${ore}: ${stock}`, { timeout: 15_000 });
   expect(await announcements()).toBe(1);
 

@@ -49,17 +49,30 @@ async function spawnOre(game, ore) {
 
 // The drawing the element of a UI handle shows, once the page shows it: its
 // svg's markup. It must be painted (an svg.art first child with shapes in it)
-// and take room on the screen.
+// and take room on the screen. What the page has just built (a panel as it
+// first opens) is painted in the next frame. The shapes of a drawing that
+// several elements show are drawn once, into the screen's sprite, and each
+// svg uses them: the markup is then the svg's with the shapes it uses in
+// place of its <use>.
 async function paintedDrawing(game, name) {
   const element = game.ui(name);
   await expect(element, name).toBeVisible();
+  await nextFrames(game.page);
   const drawing = await element.evaluate((host) => {
     const svg = host.firstElementChild;
     if (!svg || svg.tagName !== 'svg' || !svg.classList.contains('art')) return { fault: 'no drawing', art: host.dataset.art };
     const box = svg.getBoundingClientRect();
-    if (svg.querySelectorAll('path, circle, ellipse, rect').length === 0) return { fault: 'an empty drawing', art: host.dataset.art };
+    const drawn = svg.cloneNode(true);
+    for (const use of drawn.querySelectorAll('use')) {
+      const shapes = document.querySelector(use.getAttribute('href'));
+      if (!shapes) continue;
+      const copy = shapes.cloneNode(true);
+      copy.removeAttribute('id');  // drawings that look alike must read alike
+      use.replaceWith(copy);
+    }
+    if (drawn.querySelectorAll('path, circle, ellipse, rect').length === 0) return { fault: 'an empty drawing', art: host.dataset.art };
     if (!(box.width > 0 && box.height > 0)) return { fault: 'a drawing with no size', art: host.dataset.art };
-    return { markup: svg.outerHTML };
+    return { markup: drawn.outerHTML };
   });
   expect(drawing.fault, `${name} (${drawing.art})`).toBeUndefined();
   return drawing.markup;

@@ -60,6 +60,26 @@ class Game {
 
   // The element of a UI handle or control.
   ui(name, page = this.page) { return page.locator(`[data-ui="${name}"]`); }
+
+  // Game labels as the page shows them, with the game's texts, in one look:
+  // [{shown, game}] where `shown` is the label's element's text or, for a
+  // label in a panel not opened yet (the screen builds a panel when it first
+  // opens, and the labels in it then), the game's text as the layout has
+  // the page present it, without its colour markup.
+  async labelsShown(names, page = this.page) {
+    return page.evaluate(async (all) => {
+      const layout = await fetch(`${document.body.dataset.scene}_screen.json`).then((r) => r.json());
+      const presentations = window.DeepOrePage.layoutNames(layout);
+      return all.map((name) => {
+        const { text } = JSON.parse(window.deepore.drive(`get ${name}`)).value;
+        const element = document.querySelector(`[data-ui="${name}"]`);
+        if (element) return { shown: element.textContent, game: text };
+        const show = presentations.get(name).show;
+        const presented = show ? window.DeepOrePage.presentText(text, show) : text;
+        return { shown: presented.replace(/<color=[^<>]*>|<\/color>/g, ''), game: text };
+      });
+    }, names);
+  }
   control(press, arg, page = this.page) {
     return page.locator(arg === undefined ? `[data-press="${press}"]:not([data-arg])` : `[data-press="${press}"][data-arg="${arg}"]`);
   }

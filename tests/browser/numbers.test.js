@@ -3,7 +3,7 @@
 // times as m:ss; the game's own label texts stay as the game writes them.
 'use strict';
 
-const { test, expect } = require('./fixtures');
+const { test, expect, PANELS } = require('./fixtures');
 
 const NBSP = '\u00a0';
 
@@ -44,6 +44,14 @@ const LANGUAGES = [
 for (const { lang, to } of LANGUAGES) {
   test(`large numbers are grouped and shortened in ${lang}, and the game's texts stay as written`, async ({ game, page }) => {
     await game.playToMining();
+    // The labels of the inventory, the shop and the auto-miners are built as
+    // their panels first open: each is opened once, so that they are there.
+    for (const { panel, open, close } of PANELS) {
+      await game.control(...open).click();
+      await expect(game.ui(panel)).toBeVisible();
+      await game.control(...close).click();
+      await expect(game.ui(panel)).toBeHidden();
+    }
     // Given before the language changes: the page presents the same game
     // texts again in the new language.
     for (const line of VALUES) await game.drive(line);
@@ -85,10 +93,8 @@ test('the smelter\'s time left shows as m:ss or h:mm:ss', async ({ game }) => {
 // A countdown that runs: the page and the game are read in one look, between
 // two frames, so that both show the same second.
 async function countdownShown(game, page, ui) {
-  return page.evaluate((name) => ({
-    game: JSON.parse(window.deepore.drive(`get ${name}`)).value.text,
-    page: document.querySelector(`[data-ui="${name}"]`).textContent,
-  }), ui);
+  const [{ shown, game: text }] = await game.labelsShown([ui], page);
+  return { game: text, page: shown };
 }
 
 test('the tap bonus and the perk boost count down as 0:ss', async ({ game, page }) => {

@@ -69,7 +69,18 @@ test('switching the language on the settings screen changes every visible label'
 // own), page captions and names that are not the language's text, and
 // captions and names copied from game labels that differ from them.
 async function captionsNotIn(page, fileName) {
-  return page.evaluate((file) => {
+  return page.evaluate(async (file) => {
+    // The text a game label shows, as the game fixture's labelsShown has it
+    // (here within the one look that reads the captions).
+    const layout = await fetch(`${document.body.dataset.scene}_screen.json`).then((r) => r.json());
+    const presentations = window.DeepOrePage.layoutNames(layout);
+    const labelShown = (name) => {
+      const element = document.querySelector(`[data-ui="${name}"]`);
+      if (element) return element.textContent;
+      const text = JSON.parse(window.deepore.drive(`get ${name}`)).value.text;
+      const show = presentations.get(name).show;
+      return (show ? window.DeepOrePage.presentText(text, show) : text).replace(/<color=[^<>]*>|<\/color>/g, '');
+    };
     const texts = window.DeepOrePage.pageTexts;
     const english = new Set(Object.keys(texts.en_US)
       .filter((key) => texts[file][key] && texts[file][key] !== texts.en_US[key])
@@ -91,7 +102,7 @@ async function captionsNotIn(page, fileName) {
       for (const [attribute, shows] of [['textOf', element.textContent], ['labelOf', element.getAttribute('aria-label')]]) {
         const names = element.dataset[attribute];
         if (!names) continue;
-        const source = names.split(' ').map((name) => document.querySelector(`[data-ui="${name}"]`).textContent).join(' ');
+        const source = names.split(' ').map(labelShown).join(' ');
         if (source.trim() === '' || shows !== source) wrong.push(`${attribute} ${names} shows "${shows}", the game's labels "${source}"`);
       }
     }

@@ -86,8 +86,10 @@
   document.addEventListener('click', function (event) {
     if (event.target.closest('#' + BUTTON_ID)) sound.setMuted(!muted);
   });
-  // The screen is built by the scene; the language changes <html lang>.
+  // The screen is built by the scene, the settings panel once it first
+  // shows ("deepore:built", web/ui_mirror.js); the language changes <html lang>.
   new MutationObserver(showEverywhere).observe(document.getElementById('game'), { childList: true });
+  document.getElementById('game').addEventListener('deepore:built', showEverywhere);
   new MutationObserver(showEverywhere).observe(document.documentElement, { attributes: true, attributeFilter: ['lang'] });
   // Another tab changed the choice.
   window.addEventListener('storage', function (event) {
