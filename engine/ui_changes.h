@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/ui_registry.h"
@@ -25,7 +24,8 @@ class UiChanges {
 
  private:
   uint64_t generation_ = 0;
-  std::vector<std::string> given_;  // by state, in the registry's creation order: the JSON last given
+  std::vector<UiState> given_;  // by state, in the registry's creation order: what was last given
+  std::vector<bool> sent_;      // ... and whether anything was
 };
 
 }  // namespace deepore
