@@ -157,7 +157,7 @@
 
   // Calls `each(values)` for every copy of the node: once, or once a value
   // of its repeat; a copy whose "if" fails is none.
-  function copies(node, values, each) {
+  function eachRepeat(node, values, each) {
     if (!node.repeat) {
       if (included(node.if, values)) each(values);
       return;
@@ -171,15 +171,16 @@
 
   // Appends the node (every copy of it, when it repeats) to `parent`.
   function build(node, values, parent) {
-    copies(node, values, function (inner) { parent.appendChild(buildOne(node, inner)); });
+    eachRepeat(node, values, function (inner) { parent.appendChild(buildOne(node, inner)); });
   }
 
   // A layout read whole, built or not, once: {names: every data-ui name ->
   // {show}, in the document's order, art: every drawing it names}. Wiring
-  // that is wrong anywhere in it (a "show" no presentation has, a copied
-  // label with no element) is said when its screen is first shown, not when
-  // a panel opens.
+  // that is wrong anywhere in it (a field that cannot be filled in, a
+  // "show" no presentation has, a copied label with no element) is said
+  // when its screen is first built, not when a panel opens.
   const plans = new WeakMap();
+  const FILLED = ['class', 'id', 'ui', 'art', 'points', 'press', 'arg', 'textArg', 'text', 'iconArt'];
 
   function plan(layout) {
     if (plans.has(layout)) return plans.get(layout);
@@ -188,7 +189,9 @@
     const copied = [];
     lists = layout.lists || {};
     const walk = function (node, values) {
-      copies(node, values, function (inner) {
+      eachRepeat(node, values, function (inner) {
+        for (const field of FILLED) if (node[field] !== undefined) fill(node[field], inner);
+        for (const name of Object.keys(node.vars || {})) fill(node.vars[name], inner);
         if (node.show && !page.presentations.includes(node.show)) throw new Error('layout: "show" takes one of ' + page.presentations.join(', ') + ', got ' + node.show);
         if (node.ui) found.set(fill(node.ui, inner), { show: node.show || null });
         for (const field of [node.art, node.iconArt]) if (field) art.add(fill(field, inner));

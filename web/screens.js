@@ -1,13 +1,14 @@
 // The screen of the scene the game shows. Every scene has its own layout file
 // (first_screen.json, start_screen.json, ...). The page starts with the first
 // scene's; a scene, once it shows, fetches the layouts of the scenes that
-// follow it in play (PREFETCH_AHEAD of them), so that a scene change builds
-// its screen within the same frame, never waiting on the network. A scene
+// follow it in play (PREFETCH_AHEAD of them), so that a scene change never
+// waits on the network: the new screen is up in the next frame. A scene
 // whose layout is not there yet fetches it and shows once it comes, with
-// every state the game sent meanwhile (web/ui_mirror.js keeps them). Each
-// change builds the screen afresh: the new scene sends every handle it has,
-// and nothing of the screen before can linger. The service worker keeps
-// every layout for play offline (web/offline_files.js).
+// every state the game sent meanwhile (web/ui_mirror.js keeps them); one
+// that cannot be loaded is the page's failure (hooks.failed). Each change
+// builds the screen afresh: the new scene sends every handle it has, and
+// nothing of the screen before can linger. The service worker keeps every
+// layout for play offline (web/offline_files.js).
 'use strict';
 
 (function (page) {

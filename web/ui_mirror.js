@@ -105,8 +105,16 @@
     }
 
     // A fold that shows gets its children, and those of them that show too.
+    // The layout was checked whole before (page.layoutNames); should a
+    // build fail all the same, the fold stays empty and the game goes on.
     function unfold(fold, parts) {
-      if (fold.hidden || !page.unfold(fold)) return;
+      if (fold.hidden) return;
+      try {
+        if (!page.unfold(fold)) return;
+      } catch (error) {
+        console.error('Deep Ore: the contents of ' + fold.dataset.ui + ' could not be built: ' + error.message);
+        return;
+      }
       parts.push(fold);
       const inside = Array.from(fold.querySelectorAll('[data-ui]'));
       inside.forEach(adopt);
