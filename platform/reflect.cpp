@@ -93,6 +93,21 @@ std::string joinPath(std::string_view where, const Segment& segment) {
   return std::string(where) + "." + segment.name;
 }
 
+bool FieldFinder::takes(const char* name) {
+  names.emplace_back(name);
+  if (found || segment.name != name) return false;
+  found = true;
+  return true;
+}
+
+bool isElement(const Segment& next, std::size_t size, std::string_view where, Access& access) {
+  if (next.name.empty() && next.index >= 0 && static_cast<std::size_t>(next.index) < size) return true;
+  const std::string path(where);
+  access.error = path + " has " + std::to_string(size) + " elements; name one as " + path + "[0] to " + path + "[" +
+                 std::to_string(size == 0 ? 0 : size - 1) + "]";
+  return false;
+}
+
 std::string listNames(const std::vector<std::string>& names) {
   std::string out;
   for (std::size_t i = 0; i < names.size(); ++i) {

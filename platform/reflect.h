@@ -83,6 +83,14 @@ Json handleJson(const UiState* state, UiKind kind);
 template <class T>
 Json toJson(T& value);
 
+// One walker per element type, whatever the length: arrays of every size share it.
+template <class E>
+Json sequenceJson(std::span<E> elements) {
+  Json array = Json::array();
+  for (E& element : elements) array.push_back(toJson(element));
+  return array;
+}
+
 struct JsonWriter : NullVisitor {
   Json& out;
   explicit JsonWriter(Json& o) : out(o) {}
@@ -103,9 +111,7 @@ Json toJson(T& value) {
     value.describe(writer);
     return object;
   } else if constexpr (Sequence<T>) {
-    Json array = Json::array();
-    for (auto& element : value) array.push_back(toJson(element));
-    return array;
+    return sequenceJson(std::span<typename T::value_type>(value));
   } else if constexpr (OptionalText<T>) {
     return value ? Json(*value) : Json(nullptr);
   } else if constexpr (std::is_same_v<T, float>) {
@@ -144,7 +150,8 @@ bool accessHandle(UiState* state, UiKind kind, std::string_view member, std::str
 template <class T>
 bool resolve(T& value, std::span<const Segment> rest, std::string_view where, Access& access);
 
-template <class Owner>
+// Finds the field a path segment names. One finder for every record type, and
+// the bookkeeping out of line, so a field's type adds only its resolve call.
 struct FieldFinder : NullVisitor {
   const Segment& segment;
   std::span<const Segment> rest;
@@ -159,15 +166,26 @@ struct FieldFinder : NullVisitor {
 
   template <class T>
   void field(const char* name, T& value) {
-    names.emplace_back(name);
-    if (found || segment.name != name) return;
-    found = true;
-    ok = resolve(value, rest, joinPath(where, segment), access);
+    if (takes(name)) ok = resolve(value, rest, joinPath(where, segment), access);
   }
   using NullVisitor::op;
+
+ private:
+  // Keeps the name for the error; true for the first field of the segment's name.
+  bool takes(const char* name);
 };
 
 std::string listNames(const std::vector<std::string>& names);
+// Whether `next` names an element of a list of `size`; else the error says which do.
+bool isElement(const Segment& next, std::size_t size, std::string_view where, Access& access);
+
+// One per element type, whatever the length: arrays of every size share it.
+template <class E>
+bool resolveElement(std::span<E> elements, std::span<const Segment> rest, std::string_view where, Access& access) {
+  const Segment& next = rest.front();
+  if (!isElement(next, elements.size(), where, access)) return false;
+  return resolve(elements[static_cast<std::size_t>(next.index)], rest.subspan(1), joinPath(where, next), access);
+}
 
 template <class T>
 bool resolve(T& value, std::span<const Segment> rest, std::string_view where, Access& access) {
@@ -180,19 +198,13 @@ bool resolve(T& value, std::span<const Segment> rest, std::string_view where, Ac
     }
     return accessHandle(value.state(), T::kKind, next.name, where, access);
   } else if constexpr (Sequence<T>) {
-    if (next.name.size() || next.index < 0 || static_cast<std::size_t>(next.index) >= value.size()) {
-      access.error = std::string(where) + " has " + std::to_string(value.size()) + " elements; name one as " +
-                     std::string(where) + "[0] to " + std::string(where) + "[" +
-                     std::to_string(value.empty() ? 0 : value.size() - 1) + "]";
-      return false;
-    }
-    return resolve(value[static_cast<std::size_t>(next.index)], rest.subspan(1), joinPath(where, next), access);
+    return resolveElement(std::span<typename T::value_type>(value), rest, where, access);
   } else if constexpr (Described<T>) {
     if (next.name.empty()) {
       access.error = std::string(where) + " is a record, not a list; name one of its fields";
       return false;
     }
-    FieldFinder<T> finder(next, rest.subspan(1), where, access);
+    FieldFinder finder(next, rest.subspan(1), where, access);
     value.describe(finder);
     if (!finder.found) {
       access.error = std::string(where) + " has no field " + next.name + "; its fields are " + listNames(finder.names);
@@ -328,6 +340,11 @@ using HandleMaker = std::function<UiState*(const std::string& name, UiKind kind)
 template <class T>
 void bindHandles(T& value, const std::string& name, const HandleMaker& make);
 
+template <class E>
+void bindElements(std::span<E> elements, const std::string& name, const HandleMaker& make) {
+  for (std::size_t i = 0; i < elements.size(); ++i) bindHandles(elements[i], name + "[" + std::to_string(i) + "]", make);
+}
+
 struct HandleBinder : NullVisitor {
   const std::string& prefix;
   const HandleMaker& make;
@@ -342,7 +359,7 @@ void bindHandles(T& value, const std::string& name, const HandleMaker& make) {
   if constexpr (Handle<T>) {
     value.bind(make(name, T::kKind));
   } else if constexpr (Sequence<T>) {
-    for (std::size_t i = 0; i < value.size(); ++i) bindHandles(value[i], name + "[" + std::to_string(i) + "]", make);
+    bindElements(std::span<typename T::value_type>(value), name, make);
   } else if constexpr (Described<T> && !std::is_base_of_v<Component, T>) {
     HandleBinder binder(name, make);
     value.describe(binder);
