@@ -15,7 +15,9 @@
   let module = null;  // the game module, once connected
 
   function fetchFile(path) {
-    return fetch(FOLDER + path, { signal: AbortSignal.timeout(GIVE_UP_MS) })
+    // Older phone browsers have no AbortSignal.timeout: they wait as long as the fetch does.
+    const signal = typeof AbortSignal.timeout === 'function' ? AbortSignal.timeout(GIVE_UP_MS) : undefined;
+    return fetch(FOLDER + path, { signal: signal })
       .then(function (response) {
         if (!response.ok) throw new Error('HTTP ' + response.status);
         return response.arrayBuffer();
