@@ -87,10 +87,15 @@
     // A bar with no range (the smelter's before any smelt: 0 of 0) is empty.
     const fraction = span > 0 ? (value - min) / span : 0;
     element.style.setProperty('--fill', String(Math.min(1, Math.max(0, fraction))));
-    element.setAttribute('role', 'progressbar');
-    element.setAttribute('aria-valuemin', String(min));
-    element.setAttribute('aria-valuemax', String(max));
-    element.setAttribute('aria-valuenow', String(value));
+    // A tap moves the value only: the role and the bounds are written when they change.
+    setChangedAttribute(element, 'role', 'progressbar');
+    setChangedAttribute(element, 'aria-valuemin', String(min));
+    setChangedAttribute(element, 'aria-valuemax', String(max));
+    setChangedAttribute(element, 'aria-valuenow', String(value));
+  }
+
+  function setChangedAttribute(element, name, value) {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
   }
 
   function setStyle(element, property, value) {

@@ -20,14 +20,27 @@ struct OneFile final : Files {
   }
 };
 
-TEST(FileRequest, IsAnsweredInTheNextFrame) {
+// An engine on an empty scene, reading its shipped files from `files`.
+struct EngineOn {
+  explicit EngineOn(const Files& files) : engine(catalog(), EngineServices{&store, &clock, &log, &files}) {}
+  static const SceneCatalog& catalog() {
+    static const SceneCatalog scenes = [] {
+      SceneCatalog c;
+      c.scenes["empty"] = [](SceneBuilder&) {};
+      return c;
+    }();
+    return scenes;
+  }
   MemoryStore store;
   ManualClock clock;
   BufferedLog log;
+  Engine engine;
+};
+
+TEST(FileRequest, IsAnsweredInTheNextFrame) {
   OneFile files;
-  SceneCatalog catalog;
-  catalog.scenes["empty"] = [](SceneBuilder&) {};
-  Engine engine(catalog, EngineServices{&store, &clock, &log, &files});
+  EngineOn on(files);
+  Engine& engine = on.engine;
   ASSERT_TRUE(engine.load("empty"));
 
   auto asked = engine.requestFile("Languages/en_US.json");
@@ -62,14 +75,10 @@ struct FetchedFiles final : Files {
 };
 
 TEST(FileRequest, WaitsForAFileOnItsWayWithoutHoldingUpTheOthers) {
-  MemoryStore store;
-  ManualClock clock;
-  BufferedLog log;
   FetchedFiles files;
   files.onTheWay = {"Languages/de_DE.json", "Languages/ja_JP.json", "Languages/never.json"};
-  SceneCatalog catalog;
-  catalog.scenes["empty"] = [](SceneBuilder&) {};
-  Engine engine(catalog, EngineServices{&store, &clock, &log, &files});
+  EngineOn on(files);
+  Engine& engine = on.engine;
   ASSERT_TRUE(engine.load("empty"));
 
   auto later = engine.requestFile("Languages/de_DE.json");
