@@ -38,6 +38,7 @@
     if (bytes) module.HEAPU8.set(bytes, at);  // after the malloc, which may grow the memory
     module.ccall('deepore_put_file', null, ['string', 'number', 'number'], [path, at, size]);
     if (at) module._free(at);
+    if (page.wakeFrames) page.wakeFrames();
   }
 
   // On its way while the module loads.

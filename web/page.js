@@ -18,7 +18,7 @@
   const notice = document.getElementById('tab-notice');
   let game = null;      // the module's entry points, once loaded
   let running = false;  // this tab runs the game
-  let lastFrame = null; // timestamp of the previous animation frame
+  let lastFrame = null; // when the previous frame started (performance.now())
   let quitHere = false; // this tab's game quit when another tab took over
   let services = null;  // the service stand-ins' screens
   let noticeText = null; // the page text the tab notice shows
@@ -74,7 +74,8 @@
   // ---------------------------------------------------------------- frames
 
   // What the last frames cost the main thread, [game.frame ms, parse and DOM
-  // apply ms, characters the game sent] each, and when the first one ended
+  // apply ms, characters the game sent, 1 for a frame run with an animation
+  // frame and 0 for a resting one (frame_pacing.js)] each, and when the first one ended
   // (ms since the page opened):
   // window.deepore.frameTimes(), read by scripts/browser_perf. A ring of the
   // latest frames, so that a game nobody measures spends two stores a frame.
@@ -82,6 +83,7 @@
   const logicTimes = new Float64Array(FRAME_TIMES_KEPT);
   const applyTimes = new Float64Array(FRAME_TIMES_KEPT);
   const sentSizes = new Uint32Array(FRAME_TIMES_KEPT);
+  const withAnimationFrame = new Uint8Array(FRAME_TIMES_KEPT);
   let framesTimed = 0;  // since the last frameTimes() call; the ring keeps the last FRAME_TIMES_KEPT
   let firstFrameAt = null;
 
@@ -91,18 +93,20 @@
     const frames = [];
     for (let i = framesTimed - kept; i < framesTimed; ++i) {
       const at = i % FRAME_TIMES_KEPT;
-      frames.push([logicTimes[at], applyTimes[at], sentSizes[at]]);
+      frames.push([logicTimes[at], applyTimes[at], sentSizes[at], withAnimationFrame[at]]);
     }
     framesTimed = 0;
     return frames;
   }
 
-  function frame(timestamp) {
-    if (!running) return;
-    let dt = lastFrame === null ? 1 / 60 : (timestamp - lastFrame) / 1000;
-    lastFrame = timestamp;
-    dt = Math.min(Math.max(dt, 0.001), FRAME_CAP_SECONDS);
+  // One frame of the game (web/frame_pacing.js runs them, `animated` with an
+  // animation frame): answers whether the game sent the screen anything.
+  function frame(animated) {
+    if (!running) return false;
     const started = performance.now();
+    let dt = lastFrame === null ? 1 / 60 : (started - lastFrame) / 1000;
+    lastFrame = started;
+    dt = Math.min(Math.max(dt, 0.001), FRAME_CAP_SECONDS);
     const text = game.frame(dt);
     const ran = performance.now();
     if (text) {
@@ -125,12 +129,17 @@
     logicTimes[at] = ran - started;
     applyTimes[at] = ended - ran;
     sentSizes[at] = text ? text.length : 0;
+    withAnimationFrame[at] = animated ? 1 : 0;
     if (logReadsDue > 0) {
       --logReadsDue;
       page.readGameLog();
     }
-    requestAnimationFrame(frame);
+    return Boolean(text);
   }
+
+  const pacer = page.createFramePacer(frame);
+  // The game's files come in from outside its frames too (game_files.js).
+  page.wakeFrames = pacer.wake;
 
   // ---------------------------------------------------------------- the game's log and scene reloads
 
@@ -264,7 +273,7 @@
       } else {
         game.resume(nowText());
         lastFrame = null;  // the hidden time is not a frame
-        requestAnimationFrame(frame);
+        pacer.wake();
       }
     });
     window.addEventListener('pagehide', function () {
@@ -357,30 +366,41 @@
     notice.hidden = true;
     document.body.dataset.state = 'playing';
     keepStoragePersistent();
-    requestAnimationFrame(frame);
+    pacer.start();
   }
 
   function stopHere(saved) {
     if (saved) game.quit();
     running = false;
+    pacer.stop();
     quitHere = true;
     document.body.dataset.state = 'elsewhere';
     showNotice('takenOver');
   }
 
   function connect(module, screens) {
+    // A call into the game from outside its frames may change what the next
+    // frame shows: the frames run with the animation frames again.
+    const call = function (name, returns, takes) {
+      const entry = module.cwrap(name, returns, takes);
+      return function () {
+        const answer = entry.apply(null, arguments);
+        pacer.wake();
+        return answer;
+      };
+    };
     game = {
-      setDeviceLanguage: module.cwrap('deepore_set_device_language', null, ['string']),
-      start: module.cwrap('deepore_start', 'string', ['string']),
+      setDeviceLanguage: call('deepore_set_device_language', null, ['string']),
+      start: call('deepore_start', 'string', ['string']),
       frame: module.cwrap('deepore_frame', 'string', ['number']),
-      tap: module.cwrap('deepore_tap', 'string', ['string']),
-      press: module.cwrap('deepore_press', 'string', ['string', 'string', 'string']),
-      suspend: module.cwrap('deepore_suspend', null, []),
-      resume: module.cwrap('deepore_resume', null, ['string']),
-      quit: module.cwrap('deepore_quit', null, []),
+      tap: call('deepore_tap', 'string', ['string']),
+      press: call('deepore_press', 'string', ['string', 'string', 'string']),
+      suspend: call('deepore_suspend', null, []),
+      resume: call('deepore_resume', null, ['string']),
+      quit: call('deepore_quit', null, []),
       screens: screens,
     };
-    const driveLine = module.cwrap('deepore_drive', 'string', ['string']);
+    const driveLine = call('deepore_drive', 'string', ['string']);
     window.deepore = Object.freeze({
       version: module.ccall('deepore_version', 'string', [], []),
       running: function () { return running; },

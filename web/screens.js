@@ -43,12 +43,16 @@
   }
 
   // Work for a quiet moment: work(timeLeft), where timeLeft() tells whether
-  // the moment lasts. Safari has no idle callbacks: a moment after the
-  // current task there, long enough for one piece.
+  // the moment lasts. A moment is cut at QUIET_SLICE_MS, however long the
+  // browser offers (up to 50 ms when no frame is due): a tap that comes
+  // meanwhile waits for one slice at most. Safari has no idle callbacks: a
+  // moment after the current task there, long enough for one piece.
+  const QUIET_SLICE_MS = 10;
   const whenIdle = self.requestIdleCallback
     ? function (work) {
       self.requestIdleCallback(function (deadline) {
-        work(function () { return deadline.timeRemaining() > 2; });
+        const ends = performance.now() + QUIET_SLICE_MS;
+        work(function () { return deadline.timeRemaining() > 2 && performance.now() < ends; });
       }, { timeout: 2000 });
     }
     : function (work) { setTimeout(function () { work(function () { return false; }); }, 50); };
