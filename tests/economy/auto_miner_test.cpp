@@ -124,6 +124,8 @@ TEST(AutoMiners, ARefusalSaysWhyAndShowsTheDepthOrTheMoneyInRed) {
     SCOPED_TRACE(c.count);
     EconomyWorld w;
     at(w, c.depth, c.money);
+    w.saveGame();
+    const auto saved = w.storeContents();
     w.press("AutoCaveng", "BuyAuto", c.n);
     EXPECT_EQ(w.shownText("AutoCaveng.ErrorText"), c.message);
     EXPECT_EQ(w.shownText("AutoCaveng.Count"), std::string("AutoSample 20") + c.count);
@@ -131,7 +133,7 @@ TEST(AutoMiners, ARefusalSaysWhyAndShowsTheDepthOrTheMoneyInRed) {
     EXPECT_TRUE(w.shown("AutoCaveng.Mask"));
     EXPECT_FALSE(w.shown("AutoCaveng.Buying"));
     EXPECT_EQ(w.values().Money, c.money);
-    EXPECT_TRUE(w.store.entries().empty()) << "nothing stored on a refusal";
+    EXPECT_EQ(w.storeContents(), saved) << "nothing stored on a refusal";
     expectOwnedLook(w, c.n - 1, false);
   }
 }
@@ -141,9 +143,11 @@ TEST(AutoMiners, ANumberOutsideOneToEightDoesNothing) {
     SCOPED_TRACE(n);
     EconomyWorld w;
     at(w, 0, kRich);
+    w.saveGame();
+    const auto saved = w.storeContents();
     w.press("AutoCaveng", "BuyAuto", n);
     EXPECT_EQ(w.values().Money, kRich);
-    EXPECT_TRUE(w.store.entries().empty());
+    EXPECT_EQ(w.storeContents(), saved);
     for (const char* panel : {"AutoCaveng.Error", "AutoCaveng.Buying", "AutoCaveng.Mask"})
       EXPECT_FALSE(w.shown(panel)) << panel;
   }

@@ -28,6 +28,10 @@ inline constexpr int32_t kFullHp[kOreCount] = {
 
 struct MiningWorld : GameWorld {
   MiningWorld() { open(); }
+  // The screen loaded but its first frame not run, for a world that sets the
+  // state the screen opens with.
+  struct Unopened {};
+  explicit MiningWorld(Unopened) { load(); }
 
   // A new process with the mining screen loaded, before its first frame.
   // Reports go to `service`, or to the recording one.
