@@ -36,7 +36,7 @@ struct EconomyWorld : MiningWorld {
   // Loads the screen; its first frame (with the shop's opening) waits for
   // start(), so a test can set the state the shop opens with.
   EconomyWorld() : MiningWorld(Unopened{}) {
-    nameEveryEntry(language());
+    nameEveryEntry(texts());
     for (int k = 0; k < kShopItems; ++k) resource().Costs[k] = startPrice(k);
   }
 
@@ -51,18 +51,6 @@ struct EconomyWorld : MiningWorld {
     frame();
   }
 
-  Language& language() { return texts(); }
-
-  // What the player sees of a handle, by its scene name ("ShopHelper.YouHave").
-  const UiState& ui(const std::string& name) {
-    const UiState* state = engine->ui().find(name);
-    EXPECT_NE(state, nullptr) << "no UI handle " << name;
-    static const UiState kMissing;
-    return state ? *state : kMissing;
-  }
-  bool shown(const std::string& name) { return ui(name).active; }
-  const std::string& shownText(const std::string& name) { return ui(name).text; }
-
   // Saves the game as the screen's autosave does, so that the store holds it
   // as it stands: a purchase control saves again right after its purchase.
   void saveGame() { static_cast<AutoSave&>(*engine->find("AutoSave")).SaveNow(); }
@@ -72,12 +60,6 @@ struct EconomyWorld : MiningWorld {
     for (const StoreEntry& entry : store.entries()) out[entry.key] = entry.value;
     return out;
   }
-
-  // Store keys by plain name.
-  bool has(const std::string& name) const { return store.hasKey(Base64::Encode(name)); }
-  std::string stored(const std::string& name) const { return store.getString(Base64::Encode(name)); }
 };
-
-inline std::string indexed(const std::string& field, int i) { return field + "[" + std::to_string(i) + "]"; }
 
 }  // namespace deepore::testing
