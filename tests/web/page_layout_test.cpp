@@ -106,7 +106,12 @@ PageParts pageParts(const std::string& file) {
     parts.failure = out;
     return parts;
   }
-  const Json layout = Json::parse(out, nullptr, false)[file];
+  const Json answer = Json::parse(out, nullptr, false);
+  if (!answer.is_object() || !answer.contains(file)) {
+    parts.failure = "no layout in its answer: " + out;
+    return parts;
+  }
+  const Json& layout = answer[file];
   std::size_t i = 0;
   for (const auto& copy : layout["copies"]) collect(copy, parts, file + "/" + std::to_string(i++));
   for (const auto& name : layout["notYetLaidOut"]) parts.notYetLaidOut.insert(name.get<std::string>());
