@@ -174,36 +174,67 @@
     eachRepeat(node, values, function (inner) { parent.appendChild(buildOne(node, inner)); });
   }
 
+  // Every member a layout node may have.
+  const MEMBERS = ['tag', 'class', 'id', 'ui', 'tap', 'art', 'press', 'arg', 'vars', 'text', 'pageText', 'label',
+    'textArg', 'textOf', 'labelOf', 'icon', 'iconArt', 'repeat', 'if', 'children', 'points', 'show'];
+  // The members that take a value of the copy ({i}), as buildOne fills them.
+  const FILLED = ['class', 'id', 'ui', 'art', 'points', 'press', 'arg', 'textArg', 'text', 'iconArt'];
+
+  // The copies of `nodes` as they are built, every repeat and "if" applied:
+  // one plain object a copy, with the node's members filled in for it
+  // ("textOf" and "labelOf" as lists of names) and the copies of its
+  // children. Wiring that is wrong (a member no node has, a field that
+  // cannot be filled in, a "show" no presentation has) throws here.
+  function copies(nodes, values) {
+    const out = [];
+    for (const node of nodes || []) eachRepeat(node, values, function (inner) { out.push(copyOf(node, inner)); });
+    return out;
+  }
+
+  function copyOf(node, values) {
+    const copy = {};
+    for (const member of Object.keys(node)) {
+      if (!MEMBERS.includes(member)) throw new Error('layout: a node has no member "' + member + '"');
+      const value = node[member];
+      if (FILLED.includes(member)) copy[member] = fill(value, values);
+      else if (member === 'textOf' || member === 'labelOf') copy[member] = names(value, values).split(' ');
+      else if (member === 'vars') copy.vars = Object.fromEntries(Object.keys(value).map(function (name) { return [name, fill(value[name], values)]; }));
+      else if (member !== 'repeat' && member !== 'if' && member !== 'children') copy[member] = value;
+    }
+    if (node.show && !page.presentations.includes(node.show)) throw new Error('layout: "show" takes one of ' + page.presentations.join(', ') + ', got ' + node.show);
+    copy.children = copies(node.children, values);
+    return copy;
+  }
+
+  // Every copy of the layout's nodes, built or not (see copies): what the
+  // plan reads, and what the checks of the layouts against the game read.
+  page.layoutCopies = function (layout) {
+    lists = layout.lists || {};
+    try {
+      return copies(layout.children, {});
+    } finally {
+      lists = {};
+    }
+  };
+
   // A layout read whole, built or not, once: {names: every data-ui name ->
   // {show}, in the document's order, art: every drawing it names}. Wiring
-  // that is wrong anywhere in it (a field that cannot be filled in, a
-  // "show" no presentation has, a copied label with no element) is said
-  // when its screen is first built, not when a panel opens.
+  // that is wrong anywhere in it (see copies, and a copied label with no
+  // element) is said when its screen is first built, not when a panel opens.
   const plans = new WeakMap();
-  const FILLED = ['class', 'id', 'ui', 'art', 'points', 'press', 'arg', 'textArg', 'text', 'iconArt'];
 
   function plan(layout) {
     if (plans.has(layout)) return plans.get(layout);
     const found = new Map();
     const art = new Set();
     const copied = [];
-    lists = layout.lists || {};
-    const walk = function (node, values) {
-      eachRepeat(node, values, function (inner) {
-        for (const field of FILLED) if (node[field] !== undefined) fill(node[field], inner);
-        for (const name of Object.keys(node.vars || {})) fill(node.vars[name], inner);
-        if (node.show && !page.presentations.includes(node.show)) throw new Error('layout: "show" takes one of ' + page.presentations.join(', ') + ', got ' + node.show);
-        if (node.ui) found.set(fill(node.ui, inner), { show: node.show || null });
-        for (const field of [node.art, node.iconArt]) if (field) art.add(fill(field, inner));
-        for (const field of [node.textOf, node.labelOf]) if (field) copied.push(...names(field, inner).split(' '));
-        for (const child of node.children || []) walk(child, inner);
-      });
+    const walk = function (copy) {
+      if (copy.ui) found.set(copy.ui, { show: copy.show || null });
+      for (const field of [copy.art, copy.iconArt]) if (field) art.add(field);
+      for (const field of [copy.textOf, copy.labelOf]) if (field) copied.push(...field);
+      copy.children.forEach(walk);
     };
-    try {
-      for (const child of layout.children || []) walk(child, {});
-    } finally {
-      lists = {};
-    }
+    page.layoutCopies(layout).forEach(walk);
     for (const name of copied) if (!found.has(name)) throw new Error('layout: "' + name + '" is followed but has no element');
     plans.set(layout, { names: found, art: Array.from(art) });
     return plans.get(layout);

@@ -55,7 +55,7 @@ TEST(AutoMiners, AtBothEdgesOfEveryBandExactlyOneCanBeBought) {
       EXPECT_EQ(w.has(minerKey(n)), bought) << n;
       expectOwnedLook(w, n - 1, bought);
     }
-    EXPECT_EQ(w.stored(minerKey(c.buyable)), "AutoCaveng" + std::to_string(c.buyable));
+    EXPECT_EQ(w.text(minerKey(c.buyable)), "AutoCaveng" + std::to_string(c.buyable));
     EXPECT_EQ(w.values().Money, kRich - kPrice[c.buyable - 1]);
   }
 }
@@ -71,7 +71,7 @@ TEST(AutoMiners, MoneyEqualToThePriceBuysAndLeavesZero) {
     at(w, c.depth, kPrice[c.n - 1]);
     w.press("AutoCaveng", "BuyAuto", c.n);
     EXPECT_EQ(w.values().Money, 0);
-    EXPECT_EQ(w.stored(minerKey(c.n)), "AutoCaveng" + std::to_string(c.n));
+    EXPECT_EQ(w.text(minerKey(c.n)), "AutoCaveng" + std::to_string(c.n));
     expectOwnedLook(w, c.n - 1, true);
     EXPECT_TRUE(w.shown("AutoCaveng.Buying"));
     EXPECT_TRUE(w.shown("AutoCaveng.Mask"));
@@ -94,7 +94,7 @@ TEST(AutoMiners, AnOwnedMinerIsNotSoldAgain) {
     w.resource().Metr = depth;
     w.press("AutoCaveng", "BuyAuto", 1);
     EXPECT_EQ(w.values().Money, 10000 - kPrice[0]);
-    EXPECT_EQ(w.stored(minerKey(1)), "AutoCaveng1");
+    EXPECT_EQ(w.text(minerKey(1)), "AutoCaveng1");
     expectOwnedLook(w, 0, true);
     EXPECT_FALSE(w.shown("AutoCaveng.Error")) << "no refusal for what the player owns";
     EXPECT_FALSE(w.shown("AutoCaveng.Buying")) << "nothing was bought";
@@ -124,6 +124,8 @@ TEST(AutoMiners, ARefusalSaysWhyAndShowsTheDepthOrTheMoneyInRed) {
     SCOPED_TRACE(c.count);
     EconomyWorld w;
     at(w, c.depth, c.money);
+    w.saveGame();
+    const auto saved = w.storeContents();
     w.press("AutoCaveng", "BuyAuto", c.n);
     EXPECT_EQ(w.shownText("AutoCaveng.ErrorText"), c.message);
     EXPECT_EQ(w.shownText("AutoCaveng.Count"), std::string("AutoSample 20") + c.count);
@@ -131,7 +133,7 @@ TEST(AutoMiners, ARefusalSaysWhyAndShowsTheDepthOrTheMoneyInRed) {
     EXPECT_TRUE(w.shown("AutoCaveng.Mask"));
     EXPECT_FALSE(w.shown("AutoCaveng.Buying"));
     EXPECT_EQ(w.values().Money, c.money);
-    EXPECT_TRUE(w.store.entries().empty()) << "nothing stored on a refusal";
+    EXPECT_EQ(w.storeContents(), saved) << "nothing stored on a refusal";
     expectOwnedLook(w, c.n - 1, false);
   }
 }
@@ -141,9 +143,11 @@ TEST(AutoMiners, ANumberOutsideOneToEightDoesNothing) {
     SCOPED_TRACE(n);
     EconomyWorld w;
     at(w, 0, kRich);
+    w.saveGame();
+    const auto saved = w.storeContents();
     w.press("AutoCaveng", "BuyAuto", n);
     EXPECT_EQ(w.values().Money, kRich);
-    EXPECT_TRUE(w.store.entries().empty());
+    EXPECT_EQ(w.storeContents(), saved);
     for (const char* panel : {"AutoCaveng.Error", "AutoCaveng.Buying", "AutoCaveng.Mask"})
       EXPECT_FALSE(w.shown(panel)) << panel;
   }
@@ -168,7 +172,7 @@ TEST(AutoMiners, CaptionsAndMoneyAreShownEveryFrame) {
   at(w, 0, 1234.5);
   for (const std::string mark : {"", "new "}) {
     SCOPED_TRACE(mark);
-    nameEveryEntry(w.language(), mark);
+    nameEveryEntry(w.texts(), mark);
     w.engine->frame(kFrame);
     const std::string texts = mark + "AutoSample ";
     for (int row = 0; row < kAutoMinerKeys; ++row) {

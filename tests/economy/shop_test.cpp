@@ -195,7 +195,7 @@ TEST(PickShop, CaptionsComeFromTheLanguageEveryFrame) {
   w.start();
   for (const std::string mark : {"", "new "}) {
     SCOPED_TRACE(mark);
-    nameEveryEntry(w.language(), mark);
+    nameEveryEntry(w.texts(), mark);
     w.engine->frame(kFrame);
     const std::string shop = mark + "ShopSample ";
     EXPECT_EQ(w.shownText("ShopHelper.BackText"), shop + "24");

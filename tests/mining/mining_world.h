@@ -28,6 +28,10 @@ inline constexpr int32_t kFullHp[kOreCount] = {
 
 struct MiningWorld : GameWorld {
   MiningWorld() { open(); }
+  // The screen loaded but its first frame not run, for a world that sets the
+  // state the screen opens with.
+  struct Unopened {};
+  explicit MiningWorld(Unopened) { load(); }
 
   // A new process with the mining screen loaded, before its first frame.
   // Reports go to `service`, or to the recording one.
@@ -80,6 +84,16 @@ struct MiningWorld : GameWorld {
     frame();
   }
 
+  // What the player sees of a handle, by its scene name ("ShopHelper.YouHave").
+  const UiState& ui(const std::string& name) {
+    const UiState* state = engine->ui().find(name);
+    EXPECT_NE(state, nullptr) << "no UI handle " << name;
+    static const UiState kMissing;
+    return state ? *state : kMissing;
+  }
+  bool shown(const std::string& name) { return ui(name).active; }
+  const std::string& shownText(const std::string& name) { return ui(name).text; }
+
   bool hasKey(const StoreKey& key) const { return store.hasKey(key.encoded()); }
   bool present(int ore) const { return hasKey(presenceKey(ore)); }
   // The ores whose presence key is set.
@@ -102,6 +116,9 @@ struct MiningWorld : GameWorld {
     return settings["services"]["achievements"][achievement].get<std::string>();
   }
 };
+
+// The name of element i of an array field: "Game.Ranks[3]".
+inline std::string indexed(const std::string& field, int i) { return field + "[" + std::to_string(i) + "]"; }
 
 // The four crack stages of one ore as shown (true) or hidden.
 inline std::vector<bool> stagesOf(Stone& stone, int ore) {

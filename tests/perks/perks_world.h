@@ -21,8 +21,6 @@ inline constexpr const char* kLineNames[kPerkLines] = {"PerkPick", "PerkForge", 
 // Slot s = 6 x line + (level - 1).
 constexpr int slotOf(int line, int level) { return kPerkLevels * line + level - 1; }
 
-inline std::string indexed(const std::string& field, int i) { return field + "[" + std::to_string(i) + "]"; }
-
 inline std::string perkKeyName(int line, int level) { return kLineNames[line] + std::to_string(level); }
 
 struct PerksWorld : MiningWorld {
@@ -88,15 +86,6 @@ struct PerksWorld : MiningWorld {
     return e ? e->reflection->dump(*e->component)[field] : reflect::Json();
   }
 
-  // What the player sees of a handle, by its scene name ("UsingPerk.Fill").
-  const UiState& ui(const std::string& name) {
-    const UiState* state = engine->ui().find(name);
-    EXPECT_NE(state, nullptr) << "no UI handle " << name;
-    static const UiState kMissing;
-    return state ? *state : kMissing;
-  }
-  bool shown(const std::string& name) { return ui(name).active; }
-  const std::string& shownText(const std::string& name) { return ui(name).text; }
   // The elements of an array of handles that are shown.
   std::vector<int> shownOf(const std::string& field, int count) {
     std::vector<int> out;

@@ -6,6 +6,7 @@
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
+const layout = require('../web/layout_copies.js');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const WEB = path.join(ROOT, 'web');
@@ -38,14 +39,9 @@ function soundHandles() {
   return names;
 }
 
-// Every data-ui name a layout file of the page mentions, unexpanded.
+// Every data-ui name of the page's layouts, as the page builds them.
 function layoutUiNames() {
-  const names = new Set();
-  for (const scene of SCENES) {
-    const text = fs.readFileSync(path.join(WEB, scene + '_screen.json'), 'utf8');
-    for (const match of text.matchAll(/"ui":\s*"([^"]+)"/g)) names.add(match[1]);
-  }
-  return names;
+  return new Set(SCENES.flatMap(function (scene) { return layout.uiNames(scene + '_screen.json'); }));
 }
 
 module.exports = { ROOT, WEB, SCENES, drive, soundHandles, layoutUiNames };

@@ -76,8 +76,8 @@ struct GameWorld {
   TimerAuto& timerAuto() { return static_cast<TimerAuto&>(*engine->find("TimerAuto")); }
   TimerMelt& timerMelt() { return static_cast<TimerMelt&>(*engine->find("TimerMelt")); }
 
-  bool has(const char* name) const { return store.hasKey(Base64::Encode(name)); }
-  std::string text(const char* name) const { return store.getString(Base64::Encode(name)); }
+  bool has(const std::string& name) const { return store.hasKey(Base64::Encode(name)); }
+  std::string text(const std::string& name) const { return store.getString(Base64::Encode(name)); }
   Json record(const char* name) const { return Json::parse(text(name), nullptr, false); }
   void put(const char* name, const std::string& text) { store.setString(Base64::Encode(name), text); }
   void putRecord(const char* name, const Json& record) { put(name, record.dump()); }
