@@ -24,35 +24,31 @@
   const SCIENTIFIC_FROM = 1e15;   // where the game's own text form turns scientific
   const MAX_DECIMALS = 2;
 
-  // The formats of one language, made once: Intl.NumberFormat is costly to
-  // make and cheap to use.
-  const formatsByLocale = new Map();
+  // The formats of a language, each made the first time it is wanted (or
+  // readied at a quiet moment, page.prepareNumbers): Intl.NumberFormat is
+  // costly to make and cheap to use. By name: plain0..2 and grouped0..2
+  // (with that many decimals), compact, scientific.
+  const FORMAT_OPTIONS = { compact: { notation: 'compact', maximumSignificantDigits: 3 }, scientific: { notation: 'scientific', maximumFractionDigits: MAX_DECIMALS } };
+  for (let decimals = 0; decimals <= MAX_DECIMALS; ++decimals) {
+    FORMAT_OPTIONS['plain' + decimals] = { useGrouping: false, minimumFractionDigits: decimals, maximumFractionDigits: decimals };
+    FORMAT_OPTIONS['grouped' + decimals] = { useGrouping: true, minimumFractionDigits: decimals, maximumFractionDigits: decimals };
+  }
+  const formatsByLocale = new Map();  // locale -> {name: its format, compactFrom}
 
-  function formatsFor(locale) {
-    let formats = formatsByLocale.get(locale);
-    if (!formats) {
-      formats = makeFormats(locale);
-      formatsByLocale.set(locale, formats);
-    }
-    return formats;
+  function formatsOf(locale) {
+    if (!formatsByLocale.has(locale)) formatsByLocale.set(locale, {});
+    return formatsByLocale.get(locale);
   }
 
-  function makeFormats(locale) {
-    const withDecimals = function (useGrouping) {
-      const list = [];
-      for (let decimals = 0; decimals <= MAX_DECIMALS; ++decimals) {
-        list.push(new Intl.NumberFormat(locale, { useGrouping: useGrouping, minimumFractionDigits: decimals, maximumFractionDigits: decimals }));
-      }
-      return list;
-    };
-    const compact = new Intl.NumberFormat(locale, { notation: 'compact', maximumSignificantDigits: 3 });
-    return {
-      plain: withDecimals(false),
-      grouped: withDecimals(true),
-      compact: compact,
-      compactFrom: Math.max(COMPACT_FROM, shortFormFrom(compact)),
-      scientific: new Intl.NumberFormat(locale, { notation: 'scientific', maximumFractionDigits: MAX_DECIMALS }),
-    };
+  function format(formats, locale, name) {
+    if (!formats[name]) formats[name] = new Intl.NumberFormat(locale, FORMAT_OPTIONS[name]);
+    return formats[name];
+  }
+
+  // Where the compact form starts in a language (shortFormFrom), found once.
+  function compactFrom(formats, locale) {
+    if (formats.compactFrom === undefined) formats.compactFrom = Math.max(COMPACT_FROM, shortFormFrom(format(formats, locale, 'compact')));
+    return formats.compactFrom;
   }
 
   // Some languages have no short form below millions (German writes 12.345,
@@ -66,20 +62,21 @@
     return SCIENTIFIC_FROM;
   }
 
-  function presentNumber(written, whole, fraction, exponent, compact, formats) {
+  function presentNumber(written, whole, fraction, exponent, compact, locale) {
     const value = Number(written);
     if (!Number.isFinite(value)) return written;
-    if (exponent || Math.abs(value) >= SCIENTIFIC_FROM) return formats.scientific.format(value);
-    if (compact && Math.abs(value) >= formats.compactFrom) return formats.compact.format(value);
+    const formats = formatsOf(locale);
+    if (exponent || Math.abs(value) >= SCIENTIFIC_FROM) return format(formats, locale, 'scientific').format(value);
+    if (compact && Math.abs(value) >= compactFrom(formats, locale)) return format(formats, locale, 'compact').format(value);
     const decimals = Math.min(fraction ? fraction.length : 0, MAX_DECIMALS);
-    return (whole.length >= GROUPED_FROM_DIGITS ? formats.grouped : formats.plain)[decimals].format(value);
+    return format(formats, locale, (whole.length >= GROUPED_FROM_DIGITS ? 'grouped' : 'plain') + decimals).format(value);
   }
 
   function presentNumbers(text, compact) {
-    const formats = formatsFor(page.locale());
+    const locale = page.locale();
     TOKEN.lastIndex = 0;
     return text.replace(TOKEN, function (written, whole, fraction, exponent) {
-      return whole === undefined ? written : presentNumber(written, whole, fraction, exponent, compact, formats);
+      return whole === undefined ? written : presentNumber(written, whole, fraction, exponent, compact, locale);
     });
   }
 
@@ -107,8 +104,19 @@
 
   // Makes the current language's formats now, at a quiet moment, rather
   // than in the frame that first shows a number (web/screens.js asks before
-  // a screen full of them comes).
-  page.prepareNumbers = function () { formatsFor(page.locale()); };
+  // a screen full of them comes): one after another while timeLeft() holds.
+  // Answers whether some are still to make.
+  page.prepareNumbers = function (timeLeft) {
+    const locale = page.locale();
+    const formats = formatsOf(locale);
+    for (const name of Object.keys(FORMAT_OPTIONS)) {
+      if (formats[name]) continue;
+      format(formats, locale, name);
+      if (!timeLeft()) return true;
+    }
+    compactFrom(formats, locale);
+    return false;
+  };
 
   // `text` as the page shows it for the presentation `show`, in the current
   // language; the game's colour tags pass through untouched.

@@ -26,17 +26,14 @@
   // screen's first frame. A line in each face the styles use (style.css),
   // with every glyph of the layout beyond ASCII, is laid out once beforehand,
   // out of sight.
+  // One face at a quiet moment each.
   const FACES = [['400', 'normal'], ['600', 'tabular-nums'], ['700', 'normal'], ['700', 'tabular-nums']];
-  function warmFonts(layout) {
+  function warmFont(layout, [weight, figures]) {
     const glyphs = Array.from(new Set(JSON.stringify(layout).match(/[^\x00-\x7f]/gu) || [])).join('');
-    const specimen = page.element('div', 'font-specimen');
+    const specimen = page.element('p', 'font-specimen', 'Deep Ore 0123456789 ' + glyphs);
     specimen.setAttribute('aria-hidden', 'true');
-    for (const [weight, figures] of FACES) {
-      const line = page.element('p', null, 'Deep Ore 0123456789 ' + glyphs);
-      line.style.fontWeight = weight;
-      line.style.fontVariantNumeric = figures;
-      specimen.appendChild(line);
-    }
+    specimen.style.fontWeight = weight;
+    specimen.style.fontVariantNumeric = figures;
     document.body.appendChild(specimen);
     specimen.getBoundingClientRect();
     specimen.remove();
@@ -86,8 +83,10 @@
     // loading the font faces it is written in.
     function prepare(layout) {
       whenIdle(function () { page.layoutNames(layout); });
-      whenIdle(page.prepareNumbers);
-      whenIdle(function () { warmFonts(layout); });
+      whenIdle(function numbers(timeLeft) {
+        if (page.prepareNumbers(timeLeft)) whenIdle(numbers);
+      });
+      for (const face of FACES) whenIdle(function () { warmFont(layout, face); });
     }
 
     function prefetchAfter(scene) {
