@@ -2,8 +2,6 @@
 // purchase and its two refusals.
 #include "core/economy/auto_caveng.h"
 
-#include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "core/economy/shown_language.h"
@@ -51,15 +49,7 @@ constexpr double kResultPanelDelay = 0.3;  // ... and for a result panel's
 // The value rounded to a whole number, halves away from zero, without group
 // separators, in the label's red markup followed by `unit`.
 std::string inRed(double value, const char* unit) {
-  std::string number;
-  if (std::isfinite(value)) {
-    char digits[400];  // the largest double has 309 digits
-    std::snprintf(digits, sizeof digits, "%.0f", std::round(value) + 0.0);  // + 0.0: no "-0"
-    number = digits;
-  } else {
-    number = text_form::write(value);
-  }
-  return "<color=red>" + number + unit + "</color>";
+  return "<color=red>" + display_form::whole(value) + unit + "</color>";
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // look of every frame and closing the panels.
 #include "core/economy/perk_controler.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/economy/shown_language.h"
 #include "core/mining/game.h"
+#include "core/text/display_form.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -42,9 +42,7 @@ constexpr uint8_t kOwnedRed = 0, kOwnedGreen = 255, kOwnedBlue = 6, kOwnedAlpha 
 // written without building a string.
 void PerkControler::onFrame() {
   const Language::Table& texts = shownLanguage(Texts).PerkText;
-  char points[16];
-  const char* end = std::to_chars(points, points + sizeof points, Values ? Values->Perk : 0).ptr;
-  PerkPointsText.setText(entry(texts, kPointsPrefix), std::string_view(points, static_cast<std::size_t>(end - points)));
+  PerkPointsText.setText(entry(texts, kPointsPrefix), display_form::Integer(Values ? Values->Perk : 0).view());
   BackConfirn.setText(entry(texts, kBackCaption));
   BackPerk.setText(entry(texts, kBackCaption));
   BuyPerk.setText(entry(texts, kBuyCaption));

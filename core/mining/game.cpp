@@ -1,7 +1,6 @@
 // Game: creation, the frame step in its order, the tap and the break.
 #include "core/mining/game.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -66,9 +65,7 @@ void Game::FunctionUpdate() {
   for (int ore = 0; ore < kOreCount; ++ore) ResourceOre[ore].setText(smeltedText_[ore].of(Ellements->stock(ore)[1]));
   hitPointText();
   // Shown before the check, so it is the level of the previous frame.
-  char level[16];
-  const char* end = std::to_chars(level, level + sizeof level, Values->LvL).ptr;
-  LvlText.setText(text(&Language::SampleText, 33), std::string_view(level, static_cast<std::size_t>(end - level)));
+  LvlText.setText(text(&Language::SampleText, 33), display_form::Integer(Values->LvL).view());
   CheckerLvL();
 }
 
@@ -76,11 +73,10 @@ void Game::FunctionUpdate() {
 void Game::hitPointText() {
   for (int ore = 0; ore < kOreCount; ++ore) {
     if (!store().hasKey(presenceKey(ore).encoded())) continue;
-    char hitPoints[32];
-    char* end = std::to_chars(hitPoints, hitPoints + 12, Resource->Hp).ptr;
-    *end++ = '/';
-    end = std::to_chars(end, hitPoints + sizeof hitPoints, kOreRules[ore].fullHp).ptr;
-    Bar.setText(std::string_view(hitPoints, static_cast<std::size_t>(end - hitPoints)));
+    std::string hitPoints(display_form::Integer(Resource->Hp).view());
+    hitPoints += '/';
+    hitPoints += display_form::Integer(kOreRules[ore].fullHp).view();
+    Bar.setText(hitPoints);
   }
 }
 
