@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/economy/shown_language.h"
+#include "core/flow/panel_delays.h"
 #include "core/mining/game.h"
 #include "core/text/display_form.h"
 #include "platform/store.h"
@@ -31,7 +31,6 @@ constexpr std::size_t kBonusPrefix = 8;
 constexpr std::size_t kBonusWhat = 9;  // + line
 constexpr std::size_t kNoPointsMessage = 12;
 
-constexpr double kPanelDelay = 0.3;  // seconds for a panel's closing animation
 
 // The owned connector's tint.
 constexpr uint8_t kOwnedRed = 0, kOwnedGreen = 255, kOwnedBlue = 6, kOwnedAlpha = 255;
@@ -99,7 +98,7 @@ void PerkControler::Buy() {
   }
   if (Anim) Anim->MethodOff();
   if (Screen) Screen->PerkOff();
-  invokeLater("AnimationConfirn", kPanelDelay);
+  invokeLater("AnimationConfirn", panel_delay::kDialog);
 }
 
 // For each line, every owned level shows its marker instead of its button,
@@ -130,9 +129,9 @@ void PerkControler::ownedLook(int slot) {
   BuyButton[slot].setActive(false);
 }
 
-void PerkControler::BackConfirnPanel() { invokeLater("AnimationConfirn", kPanelDelay); }
+void PerkControler::BackConfirnPanel() { invokeLater("AnimationConfirn", panel_delay::kDialog); }
 
-void PerkControler::BackError() { invokeLater("AnimationError", kPanelDelay); }
+void PerkControler::BackError() { invokeLater("AnimationError", panel_delay::kDialog); }
 
 void PerkControler::AnimationConfirn() {
   ConfirnPanel.setActive(false);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/economy/shown_language.h"
+#include "core/flow/panel_delays.h"
 #include "core/state/text_form.h"
 #include "platform/saturating.h"
 
@@ -21,7 +21,6 @@ constexpr std::size_t kBuyingMessage = 27;
 // Entry of SampleText that starts the "you have" line.
 constexpr std::size_t kYouHavePrefix = 31;
 
-constexpr double kResultPanelDelay = 0.3;  // seconds for the panel's closing animation
 
 // The next price. The price is a 32-bit number: a doubling that would pass
 // its largest value stops there, so a much-bought pick keeps a price and
@@ -95,7 +94,7 @@ void ShopHelper::BuySettings(int Num, int Money, int Count, [[maybe_unused]] int
 
 void ShopHelper::ExitError() {
   MaskError.setActive(false);
-  invokeLater("BackError", kResultPanelDelay);
+  invokeLater("BackError", panel_delay::kDialog);
 }
 
 void ShopHelper::BackError() {

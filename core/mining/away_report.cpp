@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/state/keys.h"
+#include "core/text/display_form.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -39,14 +40,8 @@ std::string amountText(double amount) {
 
 }  // namespace
 
-// A summary the scene left without a language shows empty texts.
-const Language& AwayReport::language() const {
-  static const Language kNone;
-  return Texts ? Texts->Lang : kNone;
-}
-
 const std::string& AwayReport::text(int index) const {
-  return entry(language().AwaySample, static_cast<std::size_t>(index));
+  return entry(shownLanguage(Texts).AwaySample, static_cast<std::size_t>(index));
 }
 
 void AwayReport::onCreate() { cameBack(); }
@@ -87,11 +82,7 @@ void AwayReport::Close() { Panel.setActive(false); }
 // seconds alone under a minute.
 std::string AwayReport::durationText(double seconds) const {
   const double whole = std::isfinite(seconds) && seconds > 0 ? std::floor(seconds) : 0;
-  const auto part = [this](double count, int unit) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.0f ", count);
-    return digits + text(unit);
-  };
+  const auto part = [this](double count, int unit) { return display_form::whole(count) + " " + text(unit); };
   constexpr double kMinute = 60, kHour = 3600, kDay = 86400;
   if (whole >= kDay)
     return part(std::floor(whole / kDay), away_text::kDay) + " " +
@@ -108,7 +99,7 @@ void AwayReport::showTexts() {
   TimeText.setText(text(away_text::kAwayFor), durationText(Seconds));
   CloseText.setText(text(away_text::kClose));
 
-  const Language::Table& oreNames = language().SampleText;
+  const Language::Table& oreNames = shownLanguage(Texts).SampleText;
   bool dug = false;
   for (int ore = 0; ore < kOreCount; ++ore) {
     const bool shown = Ore[ore] > 0;

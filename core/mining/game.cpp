@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "core/economy/perk_factor.h"
+#include "core/flow/panel_delays.h"
 #include "core/flow/transition.h"
+#include "core/mining/game_texts.h"
 #include "core/mining/ore_rules.h"
 #include "core/mining/stone.h"
 #include "core/state/keys.h"
@@ -32,8 +34,7 @@ struct OneDecimal {
 }  // namespace
 
 const std::string& Game::text(Language::Table Language::*table, std::size_t index) const {
-  static const Language kNone;
-  return entry(Texts ? Texts->Lang.*table : kNone.*table, index);
+  return entry(shownLanguage(Texts).*table, index);
 }
 
 void Game::onCreate() {
@@ -47,11 +48,12 @@ void Game::onFrame() {
   FunctionUpdate();
   depthBands();
   barValues();
-  PowerStatistics.setText(text(&Language::SampleText, 22), OneDecimal(Ellements->Power).text);
+  PowerStatistics.setText(text(&Language::SampleText, game_text::kTapPower), OneDecimal(Ellements->Power).text);
   Health.setMin(0);
   depthText();
   InfoText();
-  for (std::size_t i = 0; i < TextUI.size(); ++i) TextUI[i].setText(text(&Language::SampleText, 23 + i));
+  for (std::size_t i = 0; i < TextUI.size(); ++i)
+    TextUI[i].setText(text(&Language::SampleText, game_text::kCaptions + i));
   if (Resource->Hp <= 0) Block();
   if (store().hasKey(keys::StartMelt().encoded())) Ellements->TimerMelt += frameDelta();
   signInIndicator();
@@ -65,7 +67,7 @@ void Game::FunctionUpdate() {
   for (int ore = 0; ore < kOreCount; ++ore) ResourceOre[ore].setText(smeltedText_[ore].of(Ellements->stock(ore)[1]));
   hitPointText();
   // Shown before the check, so it is the level of the previous frame.
-  LvlText.setText(text(&Language::SampleText, 33), display_form::Integer(Values->LvL).view());
+  LvlText.setText(text(&Language::SampleText, game_text::kLevel), display_form::Integer(Values->LvL).view());
   CheckerLvL();
 }
 
@@ -81,10 +83,11 @@ void Game::hitPointText() {
 }
 
 void Game::InfoText() {
-  InventoryText.setText(text(&Language::SampleText, 25));
-  NamedReward.setText(text(&Language::AutoSample, 23));
-  ButtonReward.setText(text(&Language::AutoSample, 22));
-  for (std::size_t i = 0; i < InformationText.size(); ++i) InformationText[i].setText(text(&Language::InfoSample, i));
+  InventoryText.setText(text(&Language::SampleText, game_text::kInventory));
+  NamedReward.setText(text(&Language::AutoSample, game_text::kRewardName));
+  ButtonReward.setText(text(&Language::AutoSample, game_text::kRewardButton));
+  for (std::size_t i = 0; i < InformationText.size(); ++i)
+    InformationText[i].setText(text(&Language::InfoSample, game_text::kInformation + i));
 }
 
 void Game::signInIndicator() {
@@ -145,7 +148,7 @@ void Game::Settings() {
 
 void Game::BackSettings() {
   MaskSetting.setActive(false);
-  invokeLater("AnimBackSettings", 0.5);
+  invokeLater("AnimBackSettings", panel_delay::kMiningPopup);
 }
 
 void Game::AnimBackSettings() { SettingsPanel.setActive(false); }

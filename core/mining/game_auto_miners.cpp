@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/flow/inventory_anim.h"
+#include "core/flow/panel_delays.h"
 #include "core/mining/auto_miners.h"
 #include "core/mining/game.h"
 #include "core/state/keys.h"
@@ -118,7 +119,7 @@ void Game::openRewardPanel() {
   if (Anim) Anim->MethodOn();
 }
 
-void Game::ExitReward() { invokeLater("RewardAnim", 0.5); }
+void Game::ExitReward() { invokeLater("RewardAnim", panel_delay::kMiningPopup); }
 
 // The counters keep growing for the life of the screen; each closing pays
 // only the whole units the counter gained since the last one paid, so no

@@ -2,6 +2,7 @@
 // the smelt dialog.
 #include "core/smelter/melt_down.h"
 
+#include "core/flow/panel_delays.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
 #include "core/text/display_form.h"
@@ -12,23 +13,18 @@ namespace {
 
 namespace text = melt_rules::text;
 
-constexpr double kPanelDelay = 0.6;  // seconds for the choice panel's and the dialog's closing animations
-
 bool isOre(int32_t n) { return n >= 1 && n <= kOreCount; }
 
 }  // namespace
 
 bool MeltDown::hasKey(const StoreKey& key) { return store().hasKey(key.encoded()); }
 
-// A smelter the scene left without a language shows empty texts.
 const std::string& MeltDown::meltText(int index) const {
-  static const Language kNone;
-  return entry((Texts ? Texts->Lang : kNone).MeltSample, static_cast<std::size_t>(index));
+  return entry(shownLanguage(Texts).MeltSample, static_cast<std::size_t>(index));
 }
 
 const std::string& MeltDown::sharedText(int index) const {
-  static const Language kNone;
-  return entry((Texts ? Texts->Lang : kNone).SampleText, static_cast<std::size_t>(index));
+  return entry(shownLanguage(Texts).SampleText, static_cast<std::size_t>(index));
 }
 
 // The cost and base seconds follow the count first, so that a count restored
@@ -166,7 +162,7 @@ void MeltDown::GoToChoicePanel(int32_t Choice) {
     MaskMelteng.setActive(true);
   } else if (Choice == 1) {
     MaskMelteng.setActive(false);
-    invokeLater("BackChoice", kPanelDelay);
+    invokeLater("BackChoice", panel_delay::kSmelterPanel);
   }
 }
 
@@ -192,7 +188,7 @@ void MeltDown::ChoiceImage() {
 
 // The smelt dialog.
 
-void MeltDown::GoMeltChoice() { invokeLater("AnimChoice", kPanelDelay); }
+void MeltDown::GoMeltChoice() { invokeLater("AnimChoice", panel_delay::kSmelterPanel); }
 
 void MeltDown::AnimChoice() {
   const std::optional<int32_t> level = Ellemets ? melt_rules::levelRow(Ellemets->LvMelt) : std::nullopt;
@@ -211,7 +207,7 @@ void MeltDown::SettingMelteng(int LvL, int Mas) {
 
 void MeltDown::BakcMeltChoice() {
   MaskMelteng.setActive(false);
-  invokeLater("AnimMeltChoice", kPanelDelay);
+  invokeLater("AnimMeltChoice", panel_delay::kSmelterPanel);
 }
 
 void MeltDown::AnimMeltChoice() { GoMelteng.setActive(false); }

@@ -2,6 +2,7 @@
 // catch-ups of time spent away from the panel, and leaving and dismissing.
 
 #include "core/economy/perk_factor.h"
+#include "core/flow/panel_delays.h"
 #include "core/smelter/melt_down.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
@@ -137,7 +138,7 @@ void MeltDown::BackBuy() {
   store().deleteKey(keys::ChoicedOre().encoded());
   OffOreOff();
   OffChoiceOff();
-  invokeLater("AnimBackBuy", 0.3);
+  invokeLater("AnimBackBuy", panel_delay::kDialog);
 }
 
 void MeltDown::AnimBackBuy() {

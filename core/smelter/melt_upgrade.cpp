@@ -2,6 +2,8 @@
 // ore number L and raises the batch cap; level 22 is the last, where the panel
 // shows the smelter as complete and buying takes nothing.
 #include "core/smelter/melt_down.h"
+
+#include "core/flow/panel_delays.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/text_form.h"
 
@@ -9,8 +11,6 @@ namespace deepore {
 namespace {
 
 namespace text = melt_rules::text;
-
-constexpr double kPanelDelay = 0.6;  // seconds for the panel's closing animation
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void MeltDown::UpgradeComplete(std::span<double> Ell, int Mas, int Lv) {
 
 void MeltDown::BackUpgrade() {
   MaskMelteng.setActive(false);
-  invokeLater("AnimUpgrade", kPanelDelay);
+  invokeLater("AnimUpgrade", panel_delay::kSmelterPanel);
 }
 
 void MeltDown::AnimUpgrade() {

@@ -16,8 +16,7 @@ void SettingsSample::onCreate() {
 
 void SettingsSample::onFrame() {
   GetSettings();
-  static const Language kNone;
-  const Language& texts = Texts ? Texts->Lang : kNone;
+  const Language& texts = shownLanguage(Texts);
   for (std::size_t i = 0; i < UIText.size(); ++i) UIText[i].setText(entry(texts.SampleText, kFirstCaption + i));
 }
 
