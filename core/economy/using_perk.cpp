@@ -74,12 +74,8 @@ void UsingPerk::onFrame() {
   follow();
 
   // The active phase is over: the boost comes off and the cooldown starts.
-  // Only the running phase's countdown text shows.
   if (useDelay && active_.left <= 0 && !s.hasKey(keys::TimerDelay().encoded())) {
-    MaskTimer.setActive(true);
-    TextTimer2.setActive(true);
-    TextTimer.setActive(false);
-    ButtonBonus.setActive(false);
+    showPhase(cooldown_);
     if (!_flag) {
       Fill.setFill(1);
       takeOff();
@@ -145,6 +141,14 @@ void UsingPerk::startTime(Phase& phase, bool resumed) {
     }
     return Time(phase);
   });
+}
+
+// The mask over the button, and only the running phase's countdown text.
+void UsingPerk::showPhase(const Phase& phase) {
+  MaskTimer.setActive(true);
+  TextTimer.setActive(&phase == &active_);
+  TextTimer2.setActive(&phase == &cooldown_);
+  ButtonBonus.setActive(false);
 }
 
 // A routine that has ended already is left as it is.
@@ -287,10 +291,7 @@ void UsingPerk::resume(bool recorded) {
     if (!recorded) active_.restart();
     cooldown_.restart();
     _flag = false;
-    MaskTimer.setActive(true);
-    TextTimer.setActive(true);
-    TextTimer2.setActive(false);
-    ButtonBonus.setActive(false);
+    showPhase(active_);
     Fill.setFill(active_.left / active_.length);
     if (active_.left > 0) startTime(active_, true);
   } else if (useDelay && timerDelay) {
@@ -298,10 +299,7 @@ void UsingPerk::resume(bool recorded) {
     if (!recorded) cooldown_.restart();
     active_.left = 0;
     _flag = true;
-    MaskTimer.setActive(true);
-    TextTimer2.setActive(true);
-    TextTimer.setActive(false);
-    ButtonBonus.setActive(false);
+    showPhase(cooldown_);
     Fill.setFill(cooldown_.left / cooldown_.length);
     if (cooldown_.left > 0) startTime(cooldown_, true);
   } else if (recorded) {

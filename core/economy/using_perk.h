@@ -136,6 +136,7 @@ class UsingPerk : public Component {
   Wait Time(Phase& phase);
   void startTime(Phase& phase, bool resumed);
   void stop(Phase& phase);
+  void showPhase(const Phase& phase);
   void suspend();
 
   // The boost and its record.
