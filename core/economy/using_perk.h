@@ -21,7 +21,6 @@
 // look into them.
 
 #include <array>
-#include <string_view>
 
 #include "core/state/cipher_keys.h"
 #include "core/state/keys.h"
