@@ -7,6 +7,7 @@
 
 #include "core/flow/panel_delays.h"
 #include "core/state/text_form.h"
+#include "core/text/sample_text.h"
 #include "platform/saturating.h"
 
 namespace deepore {
@@ -18,8 +19,6 @@ constexpr std::size_t kBackCaption = 24;
 constexpr std::size_t kErrorMessage = 25;
 constexpr std::size_t kBackCompleteCaption = 26;
 constexpr std::size_t kBuyingMessage = 27;
-// Entry of SampleText that starts the "you have" line.
-constexpr std::size_t kYouHavePrefix = 31;
 
 
 // The next price. The price is a 32-bit number: a doubling that would pass
@@ -76,7 +75,7 @@ void ShopHelper::BuySettings(int Num, int Money, int Count, [[maybe_unused]] int
   if (!(stock >= price)) {
     cancelInvoke("BackError");
     ErrorBuy.setActive(true);
-    YouHave.setText(entry(shownLanguage(Texts).SampleText, kYouHavePrefix), text_form::write(stock));
+    YouHave.setText(entry(shownLanguage(Texts).SampleText, sample_text::kYouHave), text_form::write(stock));
     MaskError.setActive(true);
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "core/state/keys.h"
 #include "core/text/display_form.h"
+#include "core/text/sample_text.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -23,8 +24,6 @@ constexpr int kClose = 6;
 constexpr int kDay = 7, kHour = 8, kMinute = 9, kSecond = 10;
 constexpr int kOreSeparator = 11;  // between an ore's name and the amount
 }  // namespace away_text
-
-constexpr int kOreNames = 0;  // SampleText: ore names by ore index
 
 // Ore amounts to two decimals at most, as "15", "0.25" or "6.24".
 std::string amountText(double amount) {
@@ -106,8 +105,8 @@ void AwayReport::showTexts() {
     OreText[ore].setActive(shown);
     if (!shown) continue;
     dug = true;
-    OreText[ore].setText(entry(oreNames, static_cast<std::size_t>(kOreNames + ore)) + text(away_text::kOreSeparator),
-                         amountText(Ore[ore]));
+    const std::string& name = entry(oreNames, sample_text::kOreNames + static_cast<std::size_t>(ore));
+    OreText[ore].setText(name + text(away_text::kOreSeparator), amountText(Ore[ore]));
   }
   const bool owned = anyMinerOwned();
   MinersText.setActive(dug || !owned);

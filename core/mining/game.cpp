@@ -14,6 +14,7 @@
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/text_form.h"
+#include "core/text/sample_text.h"
 #include "platform/game_service.h"
 #include "platform/saturating.h"
 #include "platform/store.h"
@@ -48,12 +49,12 @@ void Game::onFrame() {
   FunctionUpdate();
   depthBands();
   barValues();
-  PowerStatistics.setText(text(&Language::SampleText, game_text::kTapPower), OneDecimal(Ellements->Power).text);
+  PowerStatistics.setText(text(&Language::SampleText, sample_text::kTapPower), OneDecimal(Ellements->Power).text);
   Health.setMin(0);
   depthText();
   InfoText();
   for (std::size_t i = 0; i < TextUI.size(); ++i)
-    TextUI[i].setText(text(&Language::SampleText, game_text::kCaptions + i));
+    TextUI[i].setText(text(&Language::SampleText, sample_text::kMiningCaptions + i));
   if (Resource->Hp <= 0) Block();
   if (store().hasKey(keys::StartMelt().encoded())) Ellements->TimerMelt += frameDelta();
   signInIndicator();
@@ -67,7 +68,7 @@ void Game::FunctionUpdate() {
   for (int ore = 0; ore < kOreCount; ++ore) ResourceOre[ore].setText(smeltedText_[ore].of(Ellements->stock(ore)[1]));
   hitPointText();
   // Shown before the check, so it is the level of the previous frame.
-  LvlText.setText(text(&Language::SampleText, game_text::kLevel), display_form::Integer(Values->LvL).view());
+  LvlText.setText(text(&Language::SampleText, sample_text::kLevel), display_form::Integer(Values->LvL).view());
   CheckerLvL();
 }
 
@@ -83,7 +84,7 @@ void Game::hitPointText() {
 }
 
 void Game::InfoText() {
-  InventoryText.setText(text(&Language::SampleText, game_text::kInventory));
+  InventoryText.setText(text(&Language::SampleText, sample_text::kInventory));
   NamedReward.setText(text(&Language::AutoSample, game_text::kRewardName));
   ButtonReward.setText(text(&Language::AutoSample, game_text::kRewardButton));
   for (std::size_t i = 0; i < InformationText.size(); ++i)

@@ -1,15 +1,10 @@
-// The entries of the language tables that the mining screen's Game shows.
+// The entries of the language tables that the mining screen's Game shows,
+// besides those of the shared SampleText (core/text/sample_text.h).
 #pragma once
 
 #include <cstddef>
 
 namespace deepore::game_text {
-
-// SampleText.
-inline constexpr std::size_t kTapPower = 22;  // followed by tap power
-inline constexpr std::size_t kCaptions = 23;  // 23..26: the four captions of TextUI
-inline constexpr std::size_t kInventory = 25;
-inline constexpr std::size_t kLevel = 33;  // followed by the level
 
 // AutoSample.
 inline constexpr std::size_t kRewardButton = 22;

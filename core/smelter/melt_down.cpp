@@ -6,6 +6,7 @@
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
 #include "core/text/display_form.h"
+#include "core/text/sample_text.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -23,8 +24,8 @@ const std::string& MeltDown::meltText(int index) const {
   return entry(shownLanguage(Texts).MeltSample, static_cast<std::size_t>(index));
 }
 
-const std::string& MeltDown::sharedText(int index) const {
-  return entry(shownLanguage(Texts).SampleText, static_cast<std::size_t>(index));
+const std::string& MeltDown::sharedText(std::size_t index) const {
+  return entry(shownLanguage(Texts).SampleText, index);
 }
 
 // The cost and base seconds follow the count first, so that a count restored
@@ -59,7 +60,7 @@ void MeltDown::onFrame() {
   }
   if (started) {
     ClearButton.setActive(true);
-    ClearText.setText(sharedText(melt_rules::shared_text::kClear));
+    ClearText.setText(sharedText(sample_text::kClear));
   } else {
     run.Seconds = 0;
     run.Effect = 0;

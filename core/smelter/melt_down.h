@@ -257,7 +257,7 @@ class MeltDown : public Component {
 
   bool hasKey(const StoreKey& key);
   const std::string& meltText(int index) const;
-  const std::string& sharedText(int index) const;
+  const std::string& sharedText(std::size_t index) const;
 
   RoutineId countdown_ = 0;
   display_form::TimerText timerText_;  // what Timers shows

@@ -7,6 +7,7 @@
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
 #include "core/state/text_form.h"
+#include "core/text/sample_text.h"
 #include "platform/saturating.h"
 #include "platform/store.h"
 
@@ -53,7 +54,7 @@ void MeltDown::SettingProcess(std::span<double> Ell, int Num) {
   double& stock = Ell[static_cast<std::size_t>(Num)];
   if (!(stock >= CostsMelt)) {
     BuyError.setActive(true);
-    YouHave.setText(sharedText(melt_rules::shared_text::kYouHave), text_form::write(stock));
+    YouHave.setText(sharedText(sample_text::kYouHave), text_form::write(stock));
     MaskMelteng.setActive(true);
     return;
   }

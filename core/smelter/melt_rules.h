@@ -71,10 +71,4 @@ inline constexpr int kBuyText = 126;
 inline constexpr int kUpgradeTexts = 127;
 }  // namespace text
 
-// Entries of the table SampleText.
-namespace shared_text {
-inline constexpr int kYouHave = 31;  // followed by the stock the player has
-inline constexpr int kClear = 32;
-}  // namespace shared_text
-
 }  // namespace deepore::melt_rules

@@ -6,6 +6,7 @@
 #include "core/flow/panel_delays.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/text_form.h"
+#include "core/text/sample_text.h"
 
 namespace deepore {
 namespace {
@@ -63,7 +64,7 @@ void MeltDown::UpgradeComplete(std::span<double> Ell, int Mas, int Lv) {
     return;
   }
   BuyError.setActive(true);
-  YouHave.setText(sharedText(melt_rules::shared_text::kYouHave), text_form::write(stock));
+  YouHave.setText(sharedText(sample_text::kYouHave), text_form::write(stock));
   MaskMelteng.setActive(true);
 }
 
