@@ -8,7 +8,6 @@
 // first frame and halves it once (a new grant restarts it instead).
 #pragma once
 
-
 #include "core/state/cipher_keys.h"
 #include "core/state/resource.h"
 #include "core/state/save_record.h"

@@ -31,7 +31,6 @@ constexpr std::size_t kBonusPrefix = 8;
 constexpr std::size_t kBonusWhat = 9;  // + line
 constexpr std::size_t kNoPointsMessage = 12;
 
-
 // The owned connector's tint.
 constexpr uint8_t kOwnedRed = 0, kOwnedGreen = 255, kOwnedBlue = 6, kOwnedAlpha = 255;
 

@@ -20,7 +20,6 @@ constexpr std::size_t kErrorMessage = 25;
 constexpr std::size_t kBackCompleteCaption = 26;
 constexpr std::size_t kBuyingMessage = 27;
 
-
 // The next price. The price is a 32-bit number: a doubling that would pass
 // its largest value stops there, so a much-bought pick keeps a price and
 // stays buyable instead of wrapping round to a negative one.
