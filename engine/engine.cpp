@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace deepore {
+namespace {
+
+// Seconds of rounding that sums of frame times may lose: a physics step, a
+// routine's wait or a delayed call this close to its time counts as due, so
+// that 0.02 s frames step exactly once each.
+constexpr double kTimeTolerance = 1e-9;
+
+}  // namespace
 
 Engine::Engine(SceneCatalog catalog, EngineServices services, EngineSettings settings)
     : catalog_(std::move(catalog)),
@@ -149,8 +157,7 @@ bool Engine::frame(double dt) {
   // 2. physics steps
   if (!manualPhysics_) {
     accumulator_ += dt;
-    // A hair of tolerance so that 0.02 s frames step exactly once each.
-    while (accumulator_ + 1e-9 >= settings_.physicsStep) {
+    while (accumulator_ + kTimeTolerance >= settings_.physicsStep) {
       accumulator_ -= settings_.physicsStep;
       physicsStep();
     }
@@ -230,7 +237,7 @@ void Engine::runRoutines() {
     RoutineSlot& slot = *routines_[i];
     if (!slot.alive || slot.waitFrame >= frameIndex_) continue;
     const bool ready = slot.wait.kind == Wait::Kind::NextFrame ||
-                       (slot.wait.kind == Wait::Kind::Seconds && frameTime_ + 1e-9 >= slot.resumeAt);
+                       (slot.wait.kind == Wait::Kind::Seconds && frameTime_ + kTimeTolerance >= slot.resumeAt);
     if (ready) runStep(slot);
   }
   compactRoutines();
@@ -274,10 +281,11 @@ void Engine::cancelInvoke(Component& target, std::string_view operation) {
 void Engine::runDelayedCalls() {
   const uint64_t phaseStart = nextDelayed_;
   std::vector<DelayedCall> due;
+  const auto isDue = [&](const DelayedCall& c) { return c.seq < phaseStart && c.due <= frameTime_ + kTimeTolerance; };
   for (const auto& call : delayed_)
-    if (call.seq < phaseStart && call.due <= frameTime_ + 1e-9) due.push_back(call);
+    if (isDue(call)) due.push_back(call);
   if (due.empty()) return;
-  std::erase_if(delayed_, [&](const DelayedCall& c) { return c.seq < phaseStart && c.due <= frameTime_ + 1e-9; });
+  std::erase_if(delayed_, isDue);
   std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });

@@ -2,11 +2,9 @@
 // purchase and its two refusals.
 #include "core/economy/auto_caveng.h"
 
-#include <cmath>
-#include <cstdio>
 #include <limits>
 
-#include "core/economy/shown_language.h"
+#include "core/flow/panel_delays.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -45,21 +43,10 @@ constexpr std::size_t kBuyCaption = 19;
 constexpr std::size_t kCountPrefix = 20;
 constexpr std::size_t kDepthMessage = 21;
 
-constexpr double kPanelDelay = 1.0;        // seconds for the panel's closing animation
-constexpr double kResultPanelDelay = 0.3;  // ... and for a result panel's
-
 // The value rounded to a whole number, halves away from zero, without group
 // separators, in the label's red markup followed by `unit`.
 std::string inRed(double value, const char* unit) {
-  std::string number;
-  if (std::isfinite(value)) {
-    char digits[400];  // the largest double has 309 digits
-    std::snprintf(digits, sizeof digits, "%.0f", std::round(value) + 0.0);  // + 0.0: no "-0"
-    number = digits;
-  } else {
-    number = text_form::write(value);
-  }
-  return "<color=red>" + number + unit + "</color>";
+  return "<color=red>" + display_form::whole(value) + unit + "</color>";
 }
 
 }  // namespace
@@ -127,13 +114,13 @@ void AutoCaveng::refuse(std::size_t message, double shown, const char* unit) {
   Count.setText(entry(texts, kCountPrefix), inRed(shown, unit));
 }
 
-void AutoCaveng::ExitAuto() { invokeLater("ExitAnim", kPanelDelay); }
+void AutoCaveng::ExitAuto() { invokeLater("ExitAnim", panel_delay::kAutoMinerPanel); }
 
 void AutoCaveng::ExitAnim() { AutoPanel.setActive(false); }
 
 void AutoCaveng::ExitError() {
   Mask.setActive(false);
-  invokeLater("ErrorAnim", kResultPanelDelay);
+  invokeLater("ErrorAnim", panel_delay::kDialog);
 }
 
 void AutoCaveng::ErrorAnim() {

@@ -13,7 +13,7 @@
 #include "core/state/keys.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
-#include "core/state/text_form.h"
+#include "core/text/display_form.h"
 #include "core/text/language.h"
 #include "platform/component.h"
 #include "platform/ui.h"
@@ -103,7 +103,7 @@ class AutoCaveng : public Component {
   void LoadText();
   void refuse(std::size_t message, double shown, const char* unit);
 
-  text_form::Cached moneyText_;
+  display_form::StockText moneyText_;
 };
 
 }  // namespace deepore

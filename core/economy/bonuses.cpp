@@ -6,7 +6,6 @@
 #include "core/economy/bonuses.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/economy/rewarded_press.h"
 #include "core/state/keys.h"
@@ -16,14 +15,6 @@ namespace deepore {
 namespace {
 
 RewardedKeys tapKeys() { return {keys::RewardedBonuses(), "ClickBonusRewarded", keys::Cache3(), "Caches3"}; }
-
-// "00": the whole number, halves away from zero, at least two digits.
-std::string twoDigits(float value) {
-  char text[32];
-  const float whole = std::round(value);
-  std::snprintf(text, sizeof text, "%s%02.0f", whole < 0 ? "-" : "", std::fabs(whole));
-  return text;
-}
 
 }  // namespace
 
@@ -38,11 +29,7 @@ void Bonuses::GetBonus() {
 // ---------------------------------------------------------------- [frame]
 
 void Bonuses::onFrame() {
-  if (!(shownTimer_ == Timer)) {
-    shownTimer_ = Timer;
-    shownText_ = twoDigits(Timer);
-  }
-  TimerText.setText(shownText_);
+  TimerText.setText(timerText_.of(Timer));
 
   KeyValueStore& s = store();
   if (retry_.due(s, tapKeys())) {

@@ -8,12 +8,11 @@
 // first frame and halves it once (a new grant restarts it instead).
 #pragma once
 
-#include <string>
-
 #include "core/state/cipher_keys.h"
 #include "core/state/resource.h"
 #include "core/state/save_record.h"
 #include "core/economy/rewarded_press.h"
+#include "core/text/display_form.h"
 #include "platform/component.h"
 #include "platform/ui.h"
 
@@ -76,8 +75,7 @@ class Bonuses : public Component {
 
   bool doubled_ = false;  // tap power holds this bonus's doubling
   RoutineId time_ = 0;
-  float shownTimer_ = -1;
-  std::string shownText_;
+  display_form::TimerText timerText_;
 };
 
 }  // namespace deepore

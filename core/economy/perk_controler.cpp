@@ -2,11 +2,11 @@
 // look of every frame and closing the panels.
 #include "core/economy/perk_controler.h"
 
-#include <charconv>
 #include <string>
 
-#include "core/economy/shown_language.h"
+#include "core/flow/panel_delays.h"
 #include "core/mining/game.h"
+#include "core/text/display_form.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -31,8 +31,6 @@ constexpr std::size_t kBonusPrefix = 8;
 constexpr std::size_t kBonusWhat = 9;  // + line
 constexpr std::size_t kNoPointsMessage = 12;
 
-constexpr double kPanelDelay = 0.3;  // seconds for a panel's closing animation
-
 // The owned connector's tint.
 constexpr uint8_t kOwnedRed = 0, kOwnedGreen = 255, kOwnedBlue = 6, kOwnedAlpha = 255;
 
@@ -42,9 +40,7 @@ constexpr uint8_t kOwnedRed = 0, kOwnedGreen = 255, kOwnedBlue = 6, kOwnedAlpha 
 // written without building a string.
 void PerkControler::onFrame() {
   const Language::Table& texts = shownLanguage(Texts).PerkText;
-  char points[16];
-  const char* end = std::to_chars(points, points + sizeof points, Values ? Values->Perk : 0).ptr;
-  PerkPointsText.setText(entry(texts, kPointsPrefix), std::string_view(points, static_cast<std::size_t>(end - points)));
+  PerkPointsText.setText(entry(texts, kPointsPrefix), display_form::Integer(Values ? Values->Perk : 0).view());
   BackConfirn.setText(entry(texts, kBackCaption));
   BackPerk.setText(entry(texts, kBackCaption));
   BuyPerk.setText(entry(texts, kBuyCaption));
@@ -101,7 +97,7 @@ void PerkControler::Buy() {
   }
   if (Anim) Anim->MethodOff();
   if (Screen) Screen->PerkOff();
-  invokeLater("AnimationConfirn", kPanelDelay);
+  invokeLater("AnimationConfirn", panel_delay::kDialog);
 }
 
 // For each line, every owned level shows its marker instead of its button,
@@ -132,9 +128,9 @@ void PerkControler::ownedLook(int slot) {
   BuyButton[slot].setActive(false);
 }
 
-void PerkControler::BackConfirnPanel() { invokeLater("AnimationConfirn", kPanelDelay); }
+void PerkControler::BackConfirnPanel() { invokeLater("AnimationConfirn", panel_delay::kDialog); }
 
-void PerkControler::BackError() { invokeLater("AnimationError", kPanelDelay); }
+void PerkControler::BackError() { invokeLater("AnimationError", panel_delay::kDialog); }
 
 void PerkControler::AnimationConfirn() {
   ConfirnPanel.setActive(false);

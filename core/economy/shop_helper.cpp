@@ -5,8 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/economy/shown_language.h"
+#include "core/flow/panel_delays.h"
 #include "core/state/text_form.h"
+#include "core/text/sample_text.h"
 #include "platform/saturating.h"
 
 namespace deepore {
@@ -18,10 +19,6 @@ constexpr std::size_t kBackCaption = 24;
 constexpr std::size_t kErrorMessage = 25;
 constexpr std::size_t kBackCompleteCaption = 26;
 constexpr std::size_t kBuyingMessage = 27;
-// Entry of SampleText that starts the "you have" line.
-constexpr std::size_t kYouHavePrefix = 31;
-
-constexpr double kResultPanelDelay = 0.3;  // seconds for the panel's closing animation
 
 // The next price. The price is a 32-bit number: a doubling that would pass
 // its largest value stops there, so a much-bought pick keeps a price and
@@ -77,7 +74,7 @@ void ShopHelper::BuySettings(int Num, int Money, int Count, [[maybe_unused]] int
   if (!(stock >= price)) {
     cancelInvoke("BackError");
     ErrorBuy.setActive(true);
-    YouHave.setText(entry(shownLanguage(Texts).SampleText, kYouHavePrefix), text_form::write(stock));
+    YouHave.setText(entry(shownLanguage(Texts).SampleText, sample_text::kYouHave), text_form::write(stock));
     MaskError.setActive(true);
     return;
   }
@@ -95,7 +92,7 @@ void ShopHelper::BuySettings(int Num, int Money, int Count, [[maybe_unused]] int
 
 void ShopHelper::ExitError() {
   MaskError.setActive(false);
-  invokeLater("BackError", kResultPanelDelay);
+  invokeLater("BackError", panel_delay::kDialog);
 }
 
 void ShopHelper::BackError() {

@@ -1,7 +1,7 @@
 // UsingPerk, in sections:
 //   [activation]  the button
 //   [frame]       the frame steps in their order, and the icon of the highest owned level
-//   [countdowns]  the two one-second routines
+//   [countdowns]  a phase's one-second routine
 //   [suspension]  suspension and quit cancel the cycle
 //   [boost]       following tap power and taking the boost off exactly
 //   [record]      "PerkBoost": reading, writing, and resuming a running phase
@@ -9,20 +9,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <limits>
-#include <string>
+#include <string_view>
 
-#include "core/state/text_form.h"
 #include "platform/log.h"
 #include "platform/store.h"
 
 namespace deepore {
 namespace {
 
-constexpr float kActiveSeconds = 30;
-constexpr float kCooldownSeconds = 60;
 constexpr double kStep = 1;  // seconds between two countdown steps
 
 // The phase keys' marker values; only the keys' presence is read.
@@ -53,10 +48,10 @@ void UsingPerk::GetBonus() {
   Ellements->Power *= Values->BonusPick;
   Seen = Ellements->Power;
   Boosted = true;
-  Timer = kActiveSeconds;
-  Timer2 = kCooldownSeconds;
+  active_.restart();
+  cooldown_.restart();
   _flag = false;
-  startTime(false);
+  startTime(active_, false);
   s.setString(keys::UsePerk().encoded(), kUsing);
   s.setString(keys::UseDelay().encoded(), kDelay);
   writeBoost();
@@ -68,23 +63,19 @@ void UsingPerk::GetBonus() {
 // ---------------------------------------------------------------- [frame]
 
 void UsingPerk::onFrame() {
-  TimerText.setText(twoDigits(Timer, timerText_));
-  TimerText2.setText(twoDigits(Timer2, timerText2_));
+  TimerText.setText(active_.text.of(active_.left));
+  TimerText2.setText(cooldown_.text.of(cooldown_.left));
 
   KeyValueStore& s = store();
   const bool usePerk = s.hasKey(keys::UsePerk().encoded());
   const bool useDelay = s.hasKey(keys::UseDelay().encoded());
-  if (!usePerk) Timer = 0;
-  if (!useDelay) Timer2 = 0;
+  if (!usePerk) active_.left = 0;
+  if (!useDelay) cooldown_.left = 0;
   follow();
 
   // The active phase is over: the boost comes off and the cooldown starts.
-  // Only the running phase's countdown text shows.
-  if (useDelay && Timer <= 0 && !s.hasKey(keys::TimerDelay().encoded())) {
-    MaskTimer.setActive(true);
-    TextTimer2.setActive(true);
-    TextTimer.setActive(false);
-    ButtonBonus.setActive(false);
+  if (useDelay && active_.left <= 0 && !s.hasKey(keys::TimerDelay().encoded())) {
+    showPhase(cooldown_);
     if (!_flag) {
       Fill.setFill(1);
       takeOff();
@@ -92,11 +83,11 @@ void UsingPerk::onFrame() {
     }
     s.setString(keys::TimerDelay().encoded(), kDelay2);
     s.deleteKey(keys::UsePerk().encoded());
-    startTime2(false);
+    startTime(cooldown_, false);
   }
 
   // The cooldown is over: the button is back.
-  if (useDelay && Timer2 <= 0) {
+  if (useDelay && cooldown_.left <= 0) {
     MaskTimer.setActive(false);
     TextTimer2.setActive(false);
     ButtonBonus.setActive(true);
@@ -124,39 +115,16 @@ void UsingPerk::Off() {
   for (Widget& icon : Perk) icon.setActive(false);
 }
 
-// "00": the whole number, halves away from zero, at least two digits.
-std::string_view UsingPerk::twoDigits(float value, Shown& shown) {
-  if (!shown.valid || std::memcmp(&shown.value, &value, sizeof value) != 0) {  // by bits: NaN and -0 too
-    shown.value = value;
-    shown.valid = true;
-    if (std::isfinite(value)) {
-      const float whole = std::round(value);
-      std::snprintf(shown.text, sizeof shown.text, "%s%02.0f", whole < 0 ? "-" : "", std::fabs(whole));
-    } else {
-      std::snprintf(shown.text, sizeof shown.text, "%s", text_form::write(value).c_str());
-    }
-  }
-  return shown.text;
-}
-
 // ---------------------------------------------------------------- [countdowns]
 
-// One step of a countdown: while time is left, a second less and the fill
-// with it (the fill is the part of the phase left, so it is empty exactly
-// when the timer is), then a second's wait. A phase cancelled meanwhile
-// stops its routine.
-Wait UsingPerk::Time() {
-  if (!(Timer > 0)) return Wait::done();
-  Timer -= 1;
-  Fill.setFill(Timer / kActiveSeconds);
-  writeBoost();
-  return Wait::forSeconds(kStep);
-}
-
-Wait UsingPerk::Time2() {
-  if (!(Timer2 > 0)) return Wait::done();
-  Timer2 -= 1;
-  Fill.setFill(Timer2 / kCooldownSeconds);
+// One step of a phase's countdown: while time is left, a second less and
+// the fill with it (the fill is the part of the phase left, so it is empty
+// exactly when the timer is), then a second's wait. A phase cancelled
+// meanwhile stops its routine.
+Wait UsingPerk::Time(Phase& phase) {
+  if (!(phase.left > 0)) return Wait::done();
+  phase.left -= 1;
+  Fill.setFill(phase.left / phase.length);
   writeBoost();
   return Wait::forSeconds(kStep);
 }
@@ -164,32 +132,29 @@ Wait UsingPerk::Time2() {
 // A fresh countdown takes its first step at once. A resumed one (a new
 // UsingPerk finding its phase running) waits a second first: its last step
 // was taken before the screen was left.
-void UsingPerk::startTime(bool resumed) {
-  stop(time_);
-  time_ = startRoutine([this, wait = resumed]() mutable {
+void UsingPerk::startTime(Phase& phase, bool resumed) {
+  stop(phase);
+  phase.countdown = startRoutine([this, &phase, wait = resumed]() mutable {
     if (wait) {
       wait = false;
       return Wait::forSeconds(kStep);
     }
-    return Time();
+    return Time(phase);
   });
 }
 
-void UsingPerk::startTime2(bool resumed) {
-  stop(time2_);
-  time2_ = startRoutine([this, wait = resumed]() mutable {
-    if (wait) {
-      wait = false;
-      return Wait::forSeconds(kStep);
-    }
-    return Time2();
-  });
+// The mask over the button, and only the running phase's countdown text.
+void UsingPerk::showPhase(const Phase& phase) {
+  MaskTimer.setActive(true);
+  TextTimer.setActive(&phase == &active_);
+  TextTimer2.setActive(&phase == &cooldown_);
+  ButtonBonus.setActive(false);
 }
 
 // A routine that has ended already is left as it is.
-void UsingPerk::stop(RoutineId& id) {
-  if (id) stopRoutine(id);
-  id = 0;
+void UsingPerk::stop(Phase& phase) {
+  if (phase.countdown) stopRoutine(phase.countdown);
+  phase.countdown = 0;
 }
 
 // ---------------------------------------------------------------- [suspension]
@@ -205,16 +170,16 @@ void UsingPerk::suspend() {
   follow();
   KeyValueStore& s = store();
   if (s.hasKey(keys::UseDelay().encoded())) {
-    Timer2 = 0;
+    cooldown_.left = 0;
     s.deleteKey(keys::UseDelay().encoded());
     s.deleteKey(keys::TimerDelay().encoded());
-    stop(time2_);
+    stop(cooldown_);
   }
   if (s.hasKey(keys::UsePerk().encoded())) {
-    Timer = 0;
+    active_.left = 0;
     s.deleteKey(keys::UsePerk().encoded());
     s.setString(keys::AbortPerk().encoded(), kAbort);
-    stop(time_);
+    stop(active_);
   }
   MaskTimer.setActive(false);
   TextTimer.setActive(false);
@@ -252,10 +217,10 @@ void UsingPerk::follow() {
   writeBoost();
 }
 
-// The end of the active phase. Without a record of the unboosted power (a
-// phase begun by a build without one) the boost is divided off.
-void UsingPerk::takeOff() {
-  if (!Ellements) return;
+// Tap power goes back to what it is without the boost. Without a record of
+// the unboosted power (a phase begun by a build without one) the boost is
+// divided off.
+void UsingPerk::removeBoost() {
   if (Boosted) {
     follow();
     Ellements->Power = Base;
@@ -263,6 +228,12 @@ void UsingPerk::takeOff() {
     Ellements->Power /= Values->BonusPick;
   }
   Boosted = false;
+}
+
+// The end of the active phase.
+void UsingPerk::takeOff() {
+  if (!Ellements) return;
+  removeBoost();
   writeBoost();  // the cooldown's timer stays recorded
   Ellements->SetParams();
 }
@@ -270,12 +241,7 @@ void UsingPerk::takeOff() {
 // "AbortPerk": the boost of a cut active phase comes off.
 void UsingPerk::takeOffAborted() {
   if (Ellements) {
-    if (Boosted) {
-      follow();
-      Ellements->Power = Base;
-    } else if (Values && Values->BonusPick != 0) {
-      Ellements->Power /= Values->BonusPick;
-    }
+    removeBoost();
     Ellements->SetParams();
   }
   Boosted = false;
@@ -295,8 +261,8 @@ bool UsingPerk::readBoost() {
   keepIncompleteLoad(store(), log(), name(), keys::PerkBoost(), result);
   if (result.complete) return true;
   Base = Seen = 0;
-  Timer = kActiveSeconds;
-  Timer2 = kCooldownSeconds;
+  active_.restart();
+  cooldown_.restart();
   return false;
 }
 
@@ -322,31 +288,25 @@ void UsingPerk::resume(bool recorded) {
   }
   if (useDelay && usePerk && !timerDelay) {
     Boosted = recorded;
-    if (!recorded) Timer = kActiveSeconds;
-    Timer2 = kCooldownSeconds;
+    if (!recorded) active_.restart();
+    cooldown_.restart();
     _flag = false;
-    MaskTimer.setActive(true);
-    TextTimer.setActive(true);
-    TextTimer2.setActive(false);
-    ButtonBonus.setActive(false);
-    Fill.setFill(Timer / kActiveSeconds);
-    if (Timer > 0) startTime(true);
+    showPhase(active_);
+    Fill.setFill(active_.left / active_.length);
+    if (active_.left > 0) startTime(active_, true);
   } else if (useDelay && timerDelay) {
     Boosted = false;
-    if (!recorded) Timer2 = kCooldownSeconds;
-    Timer = 0;
+    if (!recorded) cooldown_.restart();
+    active_.left = 0;
     _flag = true;
-    MaskTimer.setActive(true);
-    TextTimer2.setActive(true);
-    TextTimer.setActive(false);
-    ButtonBonus.setActive(false);
-    Fill.setFill(Timer2 / kCooldownSeconds);
-    if (Timer2 > 0) startTime2(true);
+    showPhase(cooldown_);
+    Fill.setFill(cooldown_.left / cooldown_.length);
+    if (cooldown_.left > 0) startTime(cooldown_, true);
   } else if (recorded) {
     // Left over from a cycle that is over.
     dropBoost();
-    Timer = kActiveSeconds;
-    Timer2 = kCooldownSeconds;
+    active_.restart();
+    cooldown_.restart();
   }
 }
 

@@ -21,13 +21,13 @@
 // look into them.
 
 #include <array>
-#include <string_view>
 
 #include "core/state/cipher_keys.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/save_record.h"
+#include "core/text/display_form.h"
 #include "platform/component.h"
 #include "platform/ui.h"
 
@@ -35,6 +35,9 @@ namespace deepore {
 
 class UsingPerk : public Component {
  public:
+  static constexpr float kActiveSeconds = 30;
+  static constexpr float kCooldownSeconds = 60;
+
   // The record "PerkBoost": the cycle's unboosted and last seen tap power and
   // the seconds left in its two phases. Present from an activation until the
   // cycle is over and no boost is left on tap power.
@@ -74,8 +77,8 @@ class UsingPerk : public Component {
 
   template <class V>
   void describe(V& v) {
-    v.field("Timer", Timer);
-    v.field("Timer2", Timer2);
+    v.field("Timer", active_.left);
+    v.field("Timer2", cooldown_.left);
     v.field("_flag", _flag);
     v.field("Boosted", Boosted);
     v.field("Base", Base);
@@ -100,13 +103,25 @@ class UsingPerk : public Component {
   void bindValues(V& v) {
     v.member(Saver.SetBase, Base, cipher_keys::kPerkBase, in_play::kAtLeastOne);  // tap powers
     v.member(Saver.SetSeen, Seen, cipher_keys::kPerkSeen, in_play::kAtLeastOne);
-    v.member(Saver.SetTimer, Timer, cipher_keys::kPerkTimer);
-    v.member(Saver.SetTimer2, Timer2, cipher_keys::kPerkTimer2);
+    v.member(Saver.SetTimer, active_.left, cipher_keys::kPerkTimer);
+    v.member(Saver.SetTimer2, cooldown_.left, cipher_keys::kPerkTimer2);
   }
 
  private:
-  float Timer = 30;   // seconds left in the active phase
-  float Timer2 = 60;  // seconds left in the cooldown
+  // One phase of the cycle, the active one or the cooldown: the seconds left
+  // (the fields "Timer" and "Timer2"), the routine counting them down and
+  // their countdown text.
+  struct Phase {
+    explicit Phase(float length) : length(length), left(length) {}
+    void restart() { left = length; }
+    float length;
+    float left;
+    RoutineId countdown = 0;  // 0 for none
+    display_form::TimerText text;
+  };
+
+  Phase active_{kActiveSeconds};
+  Phase cooldown_{kCooldownSeconds};
   bool _flag = false;  // the boost of this activation has been taken off
   // Whether Base and Seen describe a boost that is on tap power now.
   bool Boosted = false;
@@ -114,35 +129,24 @@ class UsingPerk : public Component {
   double Seen = 0;  // tap power when this component last looked
   BoostValue Saver;
 
-  RoutineId time_ = 0, time2_ = 0;  // the running countdowns, 0 for none
-
   // Frame step parts and routines.
   void CheckerPerk();
   void Off();
-  Wait Time();
-  Wait Time2();
-  void startTime(bool resumed);
-  void startTime2(bool resumed);
-  void stop(RoutineId& id);
+  Wait Time(Phase& phase);
+  void startTime(Phase& phase, bool resumed);
+  void stop(Phase& phase);
+  void showPhase(const Phase& phase);
   void suspend();
 
   // The boost and its record.
   void follow();
+  void removeBoost();
   void takeOff();
   void takeOffAborted();
   bool readBoost();
   void writeBoost();
   void dropBoost();
   void resume(bool recorded);
-
-  // The countdown texts, formatted again only when a timer changes.
-  struct Shown {
-    float value = 0;
-    bool valid = false;
-    char text[48] = "";
-  };
-  static std::string_view twoDigits(float value, Shown& shown);
-  Shown timerText_, timerText2_;
 };
 
 }  // namespace deepore

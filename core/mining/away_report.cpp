@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/state/keys.h"
+#include "core/text/display_form.h"
+#include "core/text/sample_text.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -23,8 +25,6 @@ constexpr int kDay = 7, kHour = 8, kMinute = 9, kSecond = 10;
 constexpr int kOreSeparator = 11;  // between an ore's name and the amount
 }  // namespace away_text
 
-constexpr int kOreNames = 0;  // SampleText: ore names by ore index
-
 // Ore amounts to two decimals at most, as "15", "0.25" or "6.24".
 std::string amountText(double amount) {
   char digits[64];
@@ -39,14 +39,8 @@ std::string amountText(double amount) {
 
 }  // namespace
 
-// A summary the scene left without a language shows empty texts.
-const Language& AwayReport::language() const {
-  static const Language kNone;
-  return Texts ? Texts->Lang : kNone;
-}
-
 const std::string& AwayReport::text(int index) const {
-  return entry(language().AwaySample, static_cast<std::size_t>(index));
+  return entry(shownLanguage(Texts).AwaySample, static_cast<std::size_t>(index));
 }
 
 void AwayReport::onCreate() { cameBack(); }
@@ -87,11 +81,7 @@ void AwayReport::Close() { Panel.setActive(false); }
 // seconds alone under a minute.
 std::string AwayReport::durationText(double seconds) const {
   const double whole = std::isfinite(seconds) && seconds > 0 ? std::floor(seconds) : 0;
-  const auto part = [this](double count, int unit) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.0f ", count);
-    return digits + text(unit);
-  };
+  const auto part = [this](double count, int unit) { return display_form::whole(count) + " " + text(unit); };
   constexpr double kMinute = 60, kHour = 3600, kDay = 86400;
   if (whole >= kDay)
     return part(std::floor(whole / kDay), away_text::kDay) + " " +
@@ -108,15 +98,15 @@ void AwayReport::showTexts() {
   TimeText.setText(text(away_text::kAwayFor), durationText(Seconds));
   CloseText.setText(text(away_text::kClose));
 
-  const Language::Table& oreNames = language().SampleText;
+  const Language::Table& oreNames = shownLanguage(Texts).SampleText;
   bool dug = false;
   for (int ore = 0; ore < kOreCount; ++ore) {
     const bool shown = Ore[ore] > 0;
     OreText[ore].setActive(shown);
     if (!shown) continue;
     dug = true;
-    OreText[ore].setText(entry(oreNames, static_cast<std::size_t>(kOreNames + ore)) + text(away_text::kOreSeparator),
-                         amountText(Ore[ore]));
+    const std::string& name = entry(oreNames, sample_text::kOreNames + static_cast<std::size_t>(ore));
+    OreText[ore].setText(name + text(away_text::kOreSeparator), amountText(Ore[ore]));
   }
   const bool owned = anyMinerOwned();
   MinersText.setActive(dug || !owned);

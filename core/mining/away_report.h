@@ -74,7 +74,6 @@ class AwayReport : public Component {
   void showTexts();
   bool anyMinerOwned();
   std::string durationText(double seconds) const;
-  const Language& language() const;
   const std::string& text(int index) const;
 
   std::array<double, kOreCount> countersBefore_{};  // the reward counters when the absence was credited

@@ -1,18 +1,20 @@
 // Game: creation, the frame step in its order, the tap and the break.
 #include "core/mining/game.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "core/economy/perk_factor.h"
+#include "core/flow/panel_delays.h"
 #include "core/flow/transition.h"
+#include "core/mining/game_texts.h"
 #include "core/mining/ore_rules.h"
 #include "core/mining/stone.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/text_form.h"
+#include "core/text/sample_text.h"
 #include "platform/game_service.h"
 #include "platform/saturating.h"
 #include "platform/store.h"
@@ -33,8 +35,7 @@ struct OneDecimal {
 }  // namespace
 
 const std::string& Game::text(Language::Table Language::*table, std::size_t index) const {
-  static const Language kNone;
-  return entry(Texts ? Texts->Lang.*table : kNone.*table, index);
+  return entry(shownLanguage(Texts).*table, index);
 }
 
 void Game::onCreate() {
@@ -48,11 +49,12 @@ void Game::onFrame() {
   FunctionUpdate();
   depthBands();
   barValues();
-  PowerStatistics.setText(text(&Language::SampleText, 22), OneDecimal(Ellements->Power).text);
+  PowerStatistics.setText(text(&Language::SampleText, sample_text::kTapPower), OneDecimal(Ellements->Power).text);
   Health.setMin(0);
   depthText();
   InfoText();
-  for (std::size_t i = 0; i < TextUI.size(); ++i) TextUI[i].setText(text(&Language::SampleText, 23 + i));
+  for (std::size_t i = 0; i < TextUI.size(); ++i)
+    TextUI[i].setText(text(&Language::SampleText, sample_text::kMiningCaptions + i));
   if (Resource->Hp <= 0) Block();
   if (store().hasKey(keys::StartMelt().encoded())) Ellements->TimerMelt += frameDelta();
   signInIndicator();
@@ -66,9 +68,7 @@ void Game::FunctionUpdate() {
   for (int ore = 0; ore < kOreCount; ++ore) ResourceOre[ore].setText(smeltedText_[ore].of(Ellements->stock(ore)[1]));
   hitPointText();
   // Shown before the check, so it is the level of the previous frame.
-  char level[16];
-  const char* end = std::to_chars(level, level + sizeof level, Values->LvL).ptr;
-  LvlText.setText(text(&Language::SampleText, 33), std::string_view(level, static_cast<std::size_t>(end - level)));
+  LvlText.setText(text(&Language::SampleText, sample_text::kLevel), display_form::Integer(Values->LvL).view());
   CheckerLvL();
 }
 
@@ -76,19 +76,19 @@ void Game::FunctionUpdate() {
 void Game::hitPointText() {
   for (int ore = 0; ore < kOreCount; ++ore) {
     if (!store().hasKey(presenceKey(ore).encoded())) continue;
-    char hitPoints[32];
-    char* end = std::to_chars(hitPoints, hitPoints + 12, Resource->Hp).ptr;
-    *end++ = '/';
-    end = std::to_chars(end, hitPoints + sizeof hitPoints, kOreRules[ore].fullHp).ptr;
-    Bar.setText(std::string_view(hitPoints, static_cast<std::size_t>(end - hitPoints)));
+    std::string hitPoints(display_form::Integer(Resource->Hp).view());
+    hitPoints += '/';
+    hitPoints += display_form::Integer(kOreRules[ore].fullHp).view();
+    Bar.setText(hitPoints);
   }
 }
 
 void Game::InfoText() {
-  InventoryText.setText(text(&Language::SampleText, 25));
-  NamedReward.setText(text(&Language::AutoSample, 23));
-  ButtonReward.setText(text(&Language::AutoSample, 22));
-  for (std::size_t i = 0; i < InformationText.size(); ++i) InformationText[i].setText(text(&Language::InfoSample, i));
+  InventoryText.setText(text(&Language::SampleText, sample_text::kInventory));
+  NamedReward.setText(text(&Language::AutoSample, game_text::kRewardName));
+  ButtonReward.setText(text(&Language::AutoSample, game_text::kRewardButton));
+  for (std::size_t i = 0; i < InformationText.size(); ++i)
+    InformationText[i].setText(text(&Language::InfoSample, game_text::kInformation + i));
 }
 
 void Game::signInIndicator() {
@@ -149,7 +149,7 @@ void Game::Settings() {
 
 void Game::BackSettings() {
   MaskSetting.setActive(false);
-  invokeLater("AnimBackSettings", 0.5);
+  invokeLater("AnimBackSettings", panel_delay::kMiningPopup);
 }
 
 void Game::AnimBackSettings() { SettingsPanel.setActive(false); }

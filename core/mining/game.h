@@ -15,7 +15,7 @@
 #include "core/state/resource_value.h"
 #include "core/state/timer_auto.h"
 #include "core/state/ores.h"
-#include "core/state/text_form.h"
+#include "core/text/display_form.h"
 #include "core/text/language.h"
 #include "platform/component.h"
 #include "platform/random.h"
@@ -219,8 +219,8 @@ class Game : public Component {
   const std::string* achievementOf(int ore) const;
 
   // The texts of the numbers shown every frame, formatted when they change.
-  std::array<text_form::Cached, kOreCount> rawText_, smeltedText_;
-  text_form::Cached depthText_;
+  std::array<display_form::StockText, kOreCount> rawText_, smeltedText_;
+  display_form::StockText depthText_;
   // Whole units of each counter that closings of the reward panel have paid.
   std::array<double, kOreCount> paid_{};
   bool openPanel_ = false;  // a cycle of this frame (or ore carried over) opens the reward panel

@@ -6,15 +6,16 @@
 // round in miner order, which gives the same draws in the same order and the
 // same amounts as one round a frame would, only sooner. A frame stops after
 // CyclesPerFrame cycles, at the end of a round, and the next frame goes on.
-#include <charconv>
 #include <cmath>
 
 #include "core/flow/inventory_anim.h"
+#include "core/flow/panel_delays.h"
 #include "core/mining/auto_miners.h"
 #include "core/mining/game.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
 #include "core/state/timer_auto.h"
+#include "core/text/display_form.h"
 #include "platform/random.h"
 #include "platform/saturating.h"
 #include "platform/store.h"
@@ -109,9 +110,7 @@ void Game::cycle(int miner, double& owed, Random& draws, std::array<bool, kOreCo
 }
 
 void Game::showCounter(int ore) {
-  char units[16];
-  const char* end = std::to_chars(units, units + sizeof units, shownUnits(Rewarded[ore])).ptr;
-  RewardStones[ore].setText(std::string_view(units, static_cast<std::size_t>(end - units)));
+  RewardStones[ore].setText(display_form::Integer(shownUnits(Rewarded[ore])).view());
 }
 
 void Game::openRewardPanel() {
@@ -120,7 +119,7 @@ void Game::openRewardPanel() {
   if (Anim) Anim->MethodOn();
 }
 
-void Game::ExitReward() { invokeLater("RewardAnim", 0.5); }
+void Game::ExitReward() { invokeLater("RewardAnim", panel_delay::kMiningPopup); }
 
 // The counters keep growing for the life of the screen; each closing pays
 // only the whole units the counter gained since the last one paid, so no

@@ -2,7 +2,9 @@
 // panel.
 #include "core/mining/game.h"
 
+#include "core/flow/panel_delays.h"
 #include "core/flow/transition.h"
+#include "core/mining/game_texts.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/text_form.h"
@@ -56,7 +58,7 @@ void Game::depthText() { MetroText.setText(depthText_.of(Ellements->Metr), "m");
 // Every level's band is tested: at a band's end, which is the next level's
 // start, the higher level runs later and decides.
 void Game::CheckerLvL() {
-  RanksUpped.setText(text(&Language::PerkText, 13));
+  RanksUpped.setText(text(&Language::PerkText, game_text::kRankUp));
   const double xp = Values->Xp;
   for (int level = 1; level <= kLevels; ++level) {
     const double start = kLevelStart[level - 1];
@@ -67,7 +69,7 @@ void Game::CheckerLvL() {
       Values->LvL = 1;
       OffRnaks();
       Ranks[0].setActive(true);
-      NamedRanks.setText(text(&Language::PerkText, 14));
+      NamedRanks.setText(text(&Language::PerkText, game_text::kRankName + 1));
       XpBar.setMin(0);
       XpBar.setMax(100);
       continue;
@@ -81,8 +83,8 @@ void Game::CheckerLvL() {
     OffRnaks();
     Ranks[index].setActive(true);
     RanksUp[index].setActive(true);
-    NamedRanks.setText(text(&Language::PerkText, level + 13));
-    NamedRanksUp.setText(text(&Language::PerkText, level + 13));
+    NamedRanks.setText(text(&Language::PerkText, game_text::kRankName + index + 1));
+    NamedRanksUp.setText(text(&Language::PerkText, game_text::kRankName + index + 1));
     XpBar.setMin(static_cast<float>(start));
     XpBar.setMax(static_cast<float>(end));
   }
@@ -105,7 +107,7 @@ void Game::PerkOn() {
 
 void Game::PerkOff() {
   if (Method) Method->SamplePanel.setActive(true);
-  invokeLater("AnimationPerk", 0.9);
+  invokeLater("AnimationPerk", panel_delay::kPerkPanel);
 }
 
 void Game::AnimationPerk() { PerkPanel.setActive(false); }

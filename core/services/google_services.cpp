@@ -70,8 +70,7 @@ void GoogleServices::FalsePanel() {
 }
 
 const std::string& GoogleServices::text(std::size_t i) const {
-  static const std::string kNone;
-  return Texts ? entry(Texts->Lang.StartText, i) : kNone;
+  return entry(shownLanguage(Texts).StartText, i);
 }
 
 }  // namespace deepore

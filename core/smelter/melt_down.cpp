@@ -2,13 +2,11 @@
 // the smelt dialog.
 #include "core/smelter/melt_down.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-
+#include "core/flow/panel_delays.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
-#include "core/state/text_form.h"
+#include "core/text/display_form.h"
+#include "core/text/sample_text.h"
 #include "platform/store.h"
 
 namespace deepore {
@@ -16,44 +14,18 @@ namespace {
 
 namespace text = melt_rules::text;
 
-constexpr double kPanelDelay = 0.6;  // seconds for the choice panel's and the dialog's closing animations
-
 bool isOre(int32_t n) { return n >= 1 && n <= kOreCount; }
-
-// A plain decimal integer, built on the stack: the labels take it every frame.
-class IntText {
- public:
-  explicit IntText(int32_t value) : end_(std::to_chars(text_, text_ + sizeof text_, value).ptr) {}
-  std::string_view view() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
-
- private:
-  char text_[16];
-  const char* end_;
-};
-
-// Seconds as the timer shows them, pattern "00": a whole number, halves away
-// from zero, at least two digits (5 as 05, 125.6 as 126).
-std::string twoDigits(float seconds) {
-  const double whole = std::round(static_cast<double>(seconds));
-  if (!std::isfinite(whole)) return text_form::write(seconds);
-  char digits[64];
-  std::snprintf(digits, sizeof digits, whole < 0 ? "-%02.0f" : "%02.0f", std::fabs(whole));
-  return digits;
-}
 
 }  // namespace
 
 bool MeltDown::hasKey(const StoreKey& key) { return store().hasKey(key.encoded()); }
 
-// A smelter the scene left without a language shows empty texts.
 const std::string& MeltDown::meltText(int index) const {
-  static const Language kNone;
-  return entry((Texts ? Texts->Lang : kNone).MeltSample, static_cast<std::size_t>(index));
+  return entry(shownLanguage(Texts).MeltSample, static_cast<std::size_t>(index));
 }
 
-const std::string& MeltDown::sharedText(int index) const {
-  static const Language kNone;
-  return entry((Texts ? Texts->Lang : kNone).SampleText, static_cast<std::size_t>(index));
+const std::string& MeltDown::sharedText(std::size_t index) const {
+  return entry(shownLanguage(Texts).SampleText, index);
 }
 
 // The cost and base seconds follow the count first, so that a count restored
@@ -69,8 +41,8 @@ void MeltDown::onFrame() {
   ChekerFunction(started);
   CheckerOre(chosen);
   TextChocied();
-  MeltCount.setText(IntText(Ellemets->CountMelt).view());
-  IncomeText.setText(meltText(text::kIncome), IntText(CostsMelt).view());
+  MeltCount.setText(display_form::Integer(Ellemets->CountMelt).view());
+  IncomeText.setText(meltText(text::kIncome), display_form::Integer(CostsMelt).view());
   if (run.Seconds > 0) {
     refreshBars();
     if (!started) store().setInt(keys::StartMelt().encoded(), kStartMeltMarker);
@@ -88,7 +60,7 @@ void MeltDown::onFrame() {
   }
   if (started) {
     ClearButton.setActive(true);
-    ClearText.setText(sharedText(melt_rules::shared_text::kClear));
+    ClearText.setText(sharedText(sample_text::kClear));
   } else {
     run.Seconds = 0;
     run.Effect = 0;
@@ -126,9 +98,15 @@ void MeltDown::CheckerOre(bool chosen) {
 void MeltDown::TextChocied() {
   for (int i = 0; i < kOreCount; ++i) ChoicedOre[i].setText(meltText(text::kOreNames + i));
   const std::pair<Label MeltDown::*, int> captions[] = {
-      {&MeltDown::BackChoiced, 22}, {&MeltDown::ChoiceChoiced, 23}, {&MeltDown::ChoiceOreMelt, 24},
-      {&MeltDown::ForgeOre, 25},    {&MeltDown::Count1, 26},        {&MeltDown::Count2, 27},
-      {&MeltDown::BackMelt, 28},    {&MeltDown::ErrorText, 29},     {&MeltDown::BackError, 30},
+      {&MeltDown::BackChoiced, text::kBackChoiced},
+      {&MeltDown::ChoiceChoiced, text::kChoiceChoiced},
+      {&MeltDown::ChoiceOreMelt, text::kChoiceOreMelt},
+      {&MeltDown::ForgeOre, text::kForgeOre},
+      {&MeltDown::Count1, text::kCount1},
+      {&MeltDown::Count2, text::kCount2},
+      {&MeltDown::BackMelt, text::kBackMelt},
+      {&MeltDown::ErrorText, text::kErrorText},
+      {&MeltDown::BackError, text::kBackError},
       {&MeltDown::UpgradeTexts, text::kUpgradeTexts},
   };
   for (const auto& [label, index] : captions) (this->*label).setText(meltText(index));
@@ -143,11 +121,7 @@ void MeltDown::refreshBars() {
   ProcessEffect.setMax(full);
   ProcessBar.setValue(run.Seconds);
   ProcessEffect.setValue(run.Effect);
-  // Formatted only when the seconds change: most frames show the same.
-  if (!timerShown_ || *timerShown_ != run.Seconds) {
-    Timers.setText(twoDigits(run.Seconds));
-    timerShown_ = run.Seconds;
-  }
+  Timers.setText(timerText_.of(run.Seconds));
 }
 
 // The ore display.
@@ -189,7 +163,7 @@ void MeltDown::GoToChoicePanel(int32_t Choice) {
     MaskMelteng.setActive(true);
   } else if (Choice == 1) {
     MaskMelteng.setActive(false);
-    invokeLater("BackChoice", kPanelDelay);
+    invokeLater("BackChoice", panel_delay::kSmelterPanel);
   }
 }
 
@@ -215,7 +189,7 @@ void MeltDown::ChoiceImage() {
 
 // The smelt dialog.
 
-void MeltDown::GoMeltChoice() { invokeLater("AnimChoice", kPanelDelay); }
+void MeltDown::GoMeltChoice() { invokeLater("AnimChoice", panel_delay::kSmelterPanel); }
 
 void MeltDown::AnimChoice() {
   const std::optional<int32_t> level = Ellemets ? melt_rules::levelRow(Ellemets->LvMelt) : std::nullopt;
@@ -234,7 +208,7 @@ void MeltDown::SettingMelteng(int LvL, int Mas) {
 
 void MeltDown::BakcMeltChoice() {
   MaskMelteng.setActive(false);
-  invokeLater("AnimMeltChoice", kPanelDelay);
+  invokeLater("AnimMeltChoice", panel_delay::kSmelterPanel);
 }
 
 void MeltDown::AnimMeltChoice() { GoMelteng.setActive(false); }

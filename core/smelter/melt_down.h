@@ -24,6 +24,7 @@
 #include "core/state/sample_data.h"
 #include "core/state/store_key.h"
 #include "core/state/timer_melt.h"
+#include "core/text/display_form.h"
 #include "core/text/language.h"
 #include "platform/component.h"
 #include "platform/ui.h"
@@ -256,10 +257,10 @@ class MeltDown : public Component {
 
   bool hasKey(const StoreKey& key);
   const std::string& meltText(int index) const;
-  const std::string& sharedText(int index) const;
+  const std::string& sharedText(std::size_t index) const;
 
   RoutineId countdown_ = 0;
-  std::optional<float> timerShown_;  // the seconds Timers shows
+  display_form::TimerText timerText_;  // what Timers shows
 };
 
 }  // namespace deepore

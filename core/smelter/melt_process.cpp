@@ -2,10 +2,12 @@
 // catch-ups of time spent away from the panel, and leaving and dismissing.
 
 #include "core/economy/perk_factor.h"
+#include "core/flow/panel_delays.h"
 #include "core/smelter/melt_down.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
 #include "core/state/text_form.h"
+#include "core/text/sample_text.h"
 #include "platform/saturating.h"
 #include "platform/store.h"
 
@@ -52,7 +54,7 @@ void MeltDown::SettingProcess(std::span<double> Ell, int Num) {
   double& stock = Ell[static_cast<std::size_t>(Num)];
   if (!(stock >= CostsMelt)) {
     BuyError.setActive(true);
-    YouHave.setText(sharedText(melt_rules::shared_text::kYouHave), text_form::write(stock));
+    YouHave.setText(sharedText(sample_text::kYouHave), text_form::write(stock));
     MaskMelteng.setActive(true);
     return;
   }
@@ -137,7 +139,7 @@ void MeltDown::BackBuy() {
   store().deleteKey(keys::ChoicedOre().encoded());
   OffOreOff();
   OffChoiceOff();
-  invokeLater("AnimBackBuy", 0.3);
+  invokeLater("AnimBackBuy", panel_delay::kDialog);
 }
 
 void MeltDown::AnimBackBuy() {

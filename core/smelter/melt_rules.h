@@ -46,6 +46,16 @@ inline float meltBaseSeconds(int32_t count, double bonusForge) {
 // Entries of the table MeltSample.
 namespace text {
 inline constexpr int kOreNames = 0;             // 0..21: the ore names of the choice panel
+// 22..30: the captions of the choice panel, the smelt dialog and the error notice
+inline constexpr int kBackChoiced = 22;
+inline constexpr int kChoiceChoiced = 23;
+inline constexpr int kChoiceOreMelt = 24;
+inline constexpr int kForgeOre = 25;
+inline constexpr int kCount1 = 26;
+inline constexpr int kCount2 = 27;
+inline constexpr int kBackMelt = 28;
+inline constexpr int kErrorText = 29;
+inline constexpr int kBackError = 30;
 inline constexpr int kNameOre = 30;             // + ore number: the raw ore
 inline constexpr int kNameProcessed = 52;       // + ore number: its smelted product
 inline constexpr int kMeltComplete = 75;
@@ -60,11 +70,5 @@ inline constexpr int kGradeUp = 103;            // + level: the level's upgrade;
 inline constexpr int kBuyText = 126;
 inline constexpr int kUpgradeTexts = 127;
 }  // namespace text
-
-// Entries of the table SampleText.
-namespace shared_text {
-inline constexpr int kYouHave = 31;  // followed by the stock the player has
-inline constexpr int kClear = 32;
-}  // namespace shared_text
 
 }  // namespace deepore::melt_rules

@@ -2,15 +2,16 @@
 // ore number L and raises the batch cap; level 22 is the last, where the panel
 // shows the smelter as complete and buying takes nothing.
 #include "core/smelter/melt_down.h"
+
+#include "core/flow/panel_delays.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/text_form.h"
+#include "core/text/sample_text.h"
 
 namespace deepore {
 namespace {
 
 namespace text = melt_rules::text;
-
-constexpr double kPanelDelay = 0.6;  // seconds for the panel's closing animation
 
 }  // namespace
 
@@ -63,13 +64,13 @@ void MeltDown::UpgradeComplete(std::span<double> Ell, int Mas, int Lv) {
     return;
   }
   BuyError.setActive(true);
-  YouHave.setText(sharedText(melt_rules::shared_text::kYouHave), text_form::write(stock));
+  YouHave.setText(sharedText(sample_text::kYouHave), text_form::write(stock));
   MaskMelteng.setActive(true);
 }
 
 void MeltDown::BackUpgrade() {
   MaskMelteng.setActive(false);
-  invokeLater("AnimUpgrade", kPanelDelay);
+  invokeLater("AnimUpgrade", panel_delay::kSmelterPanel);
 }
 
 void MeltDown::AnimUpgrade() {

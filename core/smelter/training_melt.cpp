@@ -39,8 +39,7 @@ void TrainingMelt::onFrame() {
     Training.setActive(true);
   else if (s.hasKey(keys::TrainingOff().encoded()) || ended)
     Training.setActive(false);
-  static const Language kNone;
-  const Language::Table& texts = (Texts ? Texts->Lang : kNone).TrainingSample;
+  const Language::Table& texts = shownLanguage(Texts).TrainingSample;
   for (std::size_t i = 0; i < MeltText.size(); ++i) MeltText[i].setText(entry(texts, kFirstText + i));
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace deepore::text_form {
@@ -107,17 +106,6 @@ std::string write(int32_t value) { return std::to_string(value); }
 std::string write(bool value) { return value ? "True" : "False"; }
 
 bool read(std::string_view text, double& out) { return readNumber(text, out); }
-
-const std::string& Cached::of(double value) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);  // by bits: 0 and -0 read differently
-  if (!valid_ || bits != bits_) {
-    bits_ = bits;
-    valid_ = true;
-    text_ = write(value);
-  }
-  return text_;
-}
 
 bool read(std::string_view text, float& out) {
   double value = 0;

@@ -37,16 +37,4 @@ inline bool read(std::string_view text, std::string& out) {
   return true;
 }
 
-// The text form of one number kept beside it, formatted again only when the
-// number changes (screens show the same stocks frame after frame).
-class Cached {
- public:
-  const std::string& of(double value);
-
- private:
-  uint64_t bits_ = 0;
-  bool valid_ = false;
-  std::string text_;
-};
-
 }  // namespace deepore::text_form

@@ -147,4 +147,11 @@ inline const std::string& entry(const Language::Table& table, std::size_t index)
   return index < table.size() ? table[index] : kEmpty;
 }
 
+// The language a screen shows: the current one, or before the scene wires one
+// an empty record, so that the screen shows empty texts rather than failing.
+inline const Language& shownLanguage(const Russian* texts) {
+  static const Language kNone;
+  return texts ? texts->Lang : kNone;
+}
+
 }  // namespace deepore

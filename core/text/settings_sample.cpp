@@ -1,12 +1,9 @@
 #include "core/text/settings_sample.h"
 
+#include "core/text/sample_text.h"
 #include "platform/game_service.h"
 
 namespace deepore {
-
-namespace {
-constexpr std::size_t kFirstCaption = 27;  // SampleText 27..30: the panel's four captions
-}
 
 void SettingsSample::onCreate() {
   const int stored = storedLanguage(store());
@@ -16,9 +13,9 @@ void SettingsSample::onCreate() {
 
 void SettingsSample::onFrame() {
   GetSettings();
-  static const Language kNone;
-  const Language& texts = Texts ? Texts->Lang : kNone;
-  for (std::size_t i = 0; i < UIText.size(); ++i) UIText[i].setText(entry(texts.SampleText, kFirstCaption + i));
+  const Language& texts = shownLanguage(Texts);
+  for (std::size_t i = 0; i < UIText.size(); ++i)
+    UIText[i].setText(entry(texts.SampleText, sample_text::kSettingsCaptions + i));
 }
 
 void SettingsSample::SwichLanguage(std::string fileName) {

@@ -1,6 +1,8 @@
 // The three rewarded bonuses: the press and its one retry, the money and
 // smelter grants applied once, and the tap bonus's doubling for 60 seconds,
 // also across grants that overlap and processes that are killed.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "bonuses/bonuses_world.h"
@@ -175,6 +177,22 @@ TEST(TapBonus, DoublesTapPowerForTheRunAndGivesItBackAfter) {
   EXPECT_TRUE(w.tap().BonusButton.isActive());
   w.seconds(70);
   EXPECT_EQ(w.resource().Power, 7);
+}
+
+// The countdown shows the timer form every other countdown shows, not-a-number
+// and the infinities included.
+TEST(TapBonus, TheCountdownShowsTheTimerForm) {
+  const struct {
+    float timer;
+    const char* shown;
+  } cases[] = {{59, "59"}, {9.5f, "10"}, {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+               {std::numeric_limits<float>::infinity(), "Infinity"}};
+  BonusesWorld w;
+  for (const auto& c : cases) {
+    w.tap().Timer = c.timer;
+    w.frame();
+    EXPECT_EQ(w.tap().TimerText.text(), c.shown);
+  }
 }
 
 // An old request granted with a later video can bring a second grant while
