@@ -58,10 +58,15 @@ for (const { lang, to } of LANGUAGES) {
     await expect(game.ui('Game.MetroText')).toHaveText(SHOWN[1].en);
     await to(game);
     await expect(page.locator('html')).toHaveAttribute('lang', lang);
+    // The game may set a label's text in the new language a frame after the
+    // page took it on: the game's text and the page's are read together
+    // until they agree.
     for (const { ui, game: written, [lang]: shown } of SHOWN) {
-      const { text } = await game.drive(`get ${ui}`);
-      expect(text, ui).toContain(written);
-      await expect(game.ui(ui), ui).toHaveText(text.replace(written, shown));
+      await expect(async () => {
+        const { text } = await game.drive(`get ${ui}`);
+        expect(text, ui).toContain(written);
+        await expect(game.ui(ui), ui).toHaveText(text.replace(written, shown), { timeout: 1000 });
+      }).toPass();
     }
     await game.shot(`numbers-${lang}`);
   });
