@@ -9,6 +9,7 @@
 
 #include "core/flow/inventory_anim.h"
 #include "core/flow/transition.h"
+#include "core/mining/depth_bands.h"
 #include "core/mining/level_table.h"
 #include "core/mining/stone.h"
 #include "core/state/resource.h"
@@ -22,9 +23,6 @@
 #include "platform/ui.h"
 
 namespace deepore {
-
-
-inline constexpr int kDepthBands = 7;
 
 class Game : public Component {
  public:
@@ -67,7 +65,7 @@ class Game : public Component {
   // Depth.
   ProgressBar Mbar;
   Label MetroText;
-  std::array<Widget, kDepthBands> BlockBar;
+  std::array<Widget, kBandMarkers> BlockBar;
 
   // Level and rank.
   ProgressBar XpBar;
@@ -197,7 +195,6 @@ class Game : public Component {
   void hitPointText();
   void CheckerLvL();
   void depthBands();
-  void CheckerMetr(int32_t MinValue, int32_t MaxValue, int32_t MasOn, int32_t MasOff);
   void barValues();
   void depthText();
   void InfoText();
