@@ -53,13 +53,10 @@ class Game : public Component {
   Widget Notification;
   std::array<Widget, kOreCount + 1> NotificationOre;  // the last one is only ever hidden
   std::array<Widget, kOreCount> NotificationMelt;
-  std::string StoneLover;
-  std::string GoldLover;
-  std::string EremeevitLover;
-  std::string TaffeiteLover;
-  std::string EmeraldLover;
-  std::string ParaibaLover;
-  std::string RDiamondLover;
+  // What the service issued for each ore's break achievement, in the order
+  // of kOreAchievements; each is a field of its own under the achievement's
+  // name ("StoneLover").
+  std::array<std::string, kAchievementOres> Achievements;
   std::string LeaderBoard;
 
   // Depth.
@@ -139,13 +136,7 @@ class Game : public Component {
     v.field("Notification", Notification);
     v.field("NotificationOre", NotificationOre);
     v.field("NotificationMelt", NotificationMelt);
-    v.field("StoneLover", StoneLover);
-    v.field("GoldLover", GoldLover);
-    v.field("EremeevitLover", EremeevitLover);
-    v.field("TaffeiteLover", TaffeiteLover);
-    v.field("EmeraldLover", EmeraldLover);
-    v.field("ParaibaLover", ParaibaLover);
-    v.field("RDiamondLover", RDiamondLover);
+    for (int i = 0; i < kAchievementOres; ++i) v.field(kOreAchievements[i].broken, Achievements[i]);
     v.field("LeaderBoard", LeaderBoard);
     v.field("Mbar", Mbar);
     v.field("MetroText", MetroText);
@@ -212,8 +203,6 @@ class Game : public Component {
   void Block();
   void breakReward();
   void breakOre(int ore);
-  void GiveAchive(const std::string& ID);
-  const std::string* achievementOf(int ore) const;
 
   // The texts of the numbers shown every frame, formatted when they change.
   std::array<text_form::Cached, kOreCount> rawText_, smeltedText_;
