@@ -45,26 +45,27 @@ constexpr double bandEnd(int band) {
   return band + 1 < kDepthBands ? kDepthBandTable[band + 1].firstMetre : std::numeric_limits<double>::infinity();
 }
 
-// The band that holds the depth, from its first metre up to its end: the
-// auto-miners' bands. None holds a depth below 0, an endless one or one that
-// is not a number.
+// The band that holds the depth, from its first metre to just below its end:
+// the auto-miners' bands. None holds a depth below 0, an endless one or one
+// that is not a number.
 constexpr std::optional<int> bandOf(double depth) {
   for (int band = 0; band < kDepthBands; ++band)
     if (kDepthBandTable[band].firstMetre <= depth && depth < bandEnd(band)) return band;
   return std::nullopt;
 }
 
-// The band whose whole metres, from its first to the one before its end, hold
-// the depth: the bands of the depth bar and of the spawner. A depth between a
-// band's last whole metre and the next band's first is in neither; the
-// deepest band holds an endless depth too.
+// The last whole metre of a band: the one before its end (the deepest
+// band's is endless).
+constexpr double lastMetre(int band) { return bandEnd(band) - 1; }
+
+// The band whose whole metres, from its first to its last, hold the depth:
+// the bands of the depth bar and of the spawner. A depth between a band's
+// last whole metre and the next band's first is in neither; the deepest band
+// holds an endless depth too.
 constexpr std::optional<int> wholeMetreBandOf(double depth) {
   for (int band = 0; band < kDepthBands; ++band)
-    if (kDepthBandTable[band].firstMetre <= depth && depth <= bandEnd(band) - 1) return band;
+    if (kDepthBandTable[band].firstMetre <= depth && depth <= lastMetre(band)) return band;
   return std::nullopt;
 }
-
-// The last whole metre of a band that ends.
-constexpr double lastMetre(int band) { return bandEnd(band) - 1; }
 
 }  // namespace deepore

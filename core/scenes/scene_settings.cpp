@@ -49,7 +49,8 @@ bool readSetting(SceneBuilder& scene, std::initializer_list<const char*> path, i
 
 void readAchievementIds(SceneBuilder& scene, const char* OreAchievement::*kind,
                         std::array<std::string, kAchievementOres>& ids) {
-  for (int i = 0; i < kAchievementOres; ++i) readSetting(scene, {"services", "achievements", kOreAchievements[i].*kind}, ids[i]);
+  for (int i = 0; i < kAchievementOres; ++i)
+    readSetting(scene, {"services", "achievements", kOreAchievements[i].*kind}, ids[i]);
 }
 
 }  // namespace deepore
