@@ -18,7 +18,7 @@
 #include "core/economy/using_perk.h"
 #include "core/mining/away_report.h"
 #include "core/mining/game.h"
-#include "core/mining/spawn_bands.h"
+#include "core/mining/depth_bands.h"
 #include "core/smelter/melt_down.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
@@ -42,9 +42,8 @@ constexpr int kMostPresses = 64;  // a bound on any repeated press, against a co
 constexpr int kMostCatchUpFrames = 100000;
 constexpr double kMoneyPerVideo = 100;
 
-// The auto-miner panel's offers: miner n is sold in depth band n - 1 (the
-// spawner's bands) for 2 500 money, twice as much for each row down.
-double minerPrice(int row) { return std::ldexp(2500.0, row); }
+// The auto-miner panel's offers: miner n is sold in depth band n - 1.
+double minerPrice(int row) { return kDepthBandTable[row].minerPrice; }
 
 template <class T>
 T& component(drive::Session& session, const char* name) {
@@ -309,10 +308,7 @@ void Bot::useBoost() {
 
 // The auto-miner row whose band the depth is in.
 int Bot::minerRow() {
-  const double depth = resource().Metr;
-  int row = 0;
-  while (row + 1 < kAutoMinerKeys && depth >= spawnBands()[row + 1].fromMetr) ++row;
-  return row;
+  return bandOf(resource().Metr).value_or(0);
 }
 
 bool Bot::goingForMiner(int row) {
@@ -322,7 +318,7 @@ bool Bot::goingForMiner(int row) {
 
 bool Bot::holdingForMiner() {
   const int row = minerRow();
-  if (row + 1 >= kAutoMinerKeys || resource().Metr < spawnBands()[row + 1].fromMetr - 1) return false;
+  if (row + 1 >= kAutoMinerKeys || resource().Metr < lastMetre(row)) return false;
   return goingForMiner(row) && values().Money < minerPrice(row);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/mining/level_table.h"
-#include "core/mining/spawn_bands.h"
+#include "core/mining/depth_bands.h"
 
 namespace deepore::sim {
 namespace {
@@ -110,8 +110,8 @@ void stallTable(std::ostream& out, const std::vector<RunResult>& runs) {
 }
 
 std::string bandName(int band) {
-  const SpawnBand& b = spawnBands()[band];
-  return fixed(b.fromMetr) + (std::isinf(b.toMetr) ? " m and deeper" : " to " + fixed(b.toMetr) + " m");
+  const double first = kDepthBandTable[band].firstMetre;
+  return fixed(first) + (std::isinf(bandEnd(band)) ? " m and deeper" : " to " + fixed(lastMetre(band)) + " m");
 }
 
 // Within each depth band: how long the player was in it, and the longest
@@ -122,7 +122,7 @@ void bandTable(std::ostream& out, const std::vector<RunResult>& runs) {
          "while in it.\n\n| policy | band | entered | hours in app in it | tap power from picks | longest wait for "
          "a gain |\n|---|---|---|---|---|---|\n";
   for (const RunResult& run : runs) {
-    for (int band = 0; band < static_cast<int>(spawnBands().size()); ++band) {
+    for (int band = 0; band < kDepthBands; ++band) {
       std::size_t first = 0, last = 0;
       if (!bandSamples(run, band, first, last)) continue;
       const Sample& a = run.samples[first];
@@ -159,11 +159,9 @@ Stall longestStall(const RunResult& run, Measure measure, std::size_t first, std
 }
 
 bool bandSamples(const RunResult& run, int band, std::size_t& first, std::size_t& last) {
-  const SpawnBand& b = spawnBands()[band];
   bool found = false;
   for (std::size_t i = 0; i < run.samples.size(); ++i) {
-    const double depth = run.samples[i].depth;
-    if (depth < b.fromMetr || depth > b.toMetr) continue;
+    if (wholeMetreBandOf(run.samples[i].depth) != band) continue;
     if (!found) first = i;
     last = i;
     found = true;

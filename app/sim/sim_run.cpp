@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/mining/game.h"
-#include "core/mining/spawn_bands.h"
+#include "core/mining/depth_bands.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
@@ -18,8 +18,8 @@ constexpr double kDay = 86400;
 // The first metre of every depth band after the first.
 std::vector<Milestone> depthBandMilestones() {
   std::vector<Milestone> out;
-  for (std::size_t band = 1; band < spawnBands().size(); ++band) {
-    const double metre = spawnBands()[band].fromMetr;
+  for (int band = 1; band < kDepthBands; ++band) {
+    const double metre = kDepthBandTable[band].firstMetre;
     out.push_back({std::to_string(static_cast<int64_t>(metre)) + " m", metre});
   }
   return out;

@@ -1,38 +1,17 @@
-// AutoCaveng: the depth bands and prices, opening and closing the panel, a
-// purchase and its two refusals.
+// AutoCaveng: opening and closing the panel, a purchase and its two
+// refusals.
 #include "core/economy/auto_caveng.h"
 
-#include <limits>
-
 #include "core/flow/panel_delays.h"
+#include "core/mining/depth_bands.h"
 #include "platform/store.h"
 
 namespace deepore {
 namespace {
 
-// Auto-miner n (row n - 1) is for sale from its first metre up to the metre
-// before the next one's first; the last has no end. For whole metres these
-// are the bands 0-99, 100-999, ... 1000000 and deeper; a depth between two
-// whole metres still falls in one band. Each price is twice the one before.
-struct AutoMinerOffer {
-  double firstMetre;
-  int32_t price;
-};
-constexpr std::array<AutoMinerOffer, kAutoMinerKeys> kOffers = {{
-    {0, 2500},
-    {100, 5000},
-    {1000, 10000},
-    {10000, 20000},
-    {50000, 40000},
-    {150000, 80000},
-    {300000, 160000},
-    {1000000, 320000},
-}};
-
-bool inBand(int row, double depth) {
-  const double end = row + 1 < kAutoMinerKeys ? kOffers[row + 1].firstMetre : std::numeric_limits<double>::infinity();
-  return depth >= kOffers[row].firstMetre && depth < end;
-}
+// Auto-miner n (row n - 1) is for sale while the depth lies in band n - 1,
+// at the band's price.
+static_assert(kAutoMinerKeys == kDepthBands, "one auto-miner per depth band");
 
 // Entries of the table AutoSample (0..7 and 8..15 are the two lines of each row).
 constexpr std::size_t kSecondLine = 8;
@@ -90,8 +69,8 @@ void AutoCaveng::BuyAuto(int32_t Num) {
   const int row = Num - 1;
   // An owned miner is never sold again: its row just shows it as owned.
   if (store().hasKey(autoMinerKey(Num).encoded())) return ownedLook(row);
-  if (!inBand(row, Ellements->Metr)) return refuse(kDepthMessage, Ellements->Metr, "m");
-  BuySettings(row, autoMinerKey(Num), autoMinerValue(Num), kOffers[row].price);
+  if (bandOf(Ellements->Metr) != row) return refuse(kDepthMessage, Ellements->Metr, "m");
+  BuySettings(row, autoMinerKey(Num), autoMinerValue(Num), kDepthBandTable[row].minerPrice);
 }
 
 void AutoCaveng::BuySettings(int Mas, const StoreKey& Key1, const std::string& Key2, int32_t Costs) {

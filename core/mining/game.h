@@ -9,6 +9,7 @@
 
 #include "core/flow/inventory_anim.h"
 #include "core/flow/transition.h"
+#include "core/mining/depth_bands.h"
 #include "core/mining/level_table.h"
 #include "core/mining/stone.h"
 #include "core/state/resource.h"
@@ -22,9 +23,6 @@
 #include "platform/ui.h"
 
 namespace deepore {
-
-
-inline constexpr int kDepthBands = 7;
 
 class Game : public Component {
  public:
@@ -55,19 +53,16 @@ class Game : public Component {
   Widget Notification;
   std::array<Widget, kOreCount + 1> NotificationOre;  // the last one is only ever hidden
   std::array<Widget, kOreCount> NotificationMelt;
-  std::string StoneLover;
-  std::string GoldLover;
-  std::string EremeevitLover;
-  std::string TaffeiteLover;
-  std::string EmeraldLover;
-  std::string ParaibaLover;
-  std::string RDiamondLover;
+  // What the service issued for each ore's break achievement, in the order
+  // of kOreAchievements; each is a field of its own under the achievement's
+  // name ("StoneLover").
+  std::array<std::string, kAchievementOres> Achievements;
   std::string LeaderBoard;
 
   // Depth.
   ProgressBar Mbar;
   Label MetroText;
-  std::array<Widget, kDepthBands> BlockBar;
+  std::array<Widget, kBandMarkers> BlockBar;
 
   // Level and rank.
   ProgressBar XpBar;
@@ -141,13 +136,7 @@ class Game : public Component {
     v.field("Notification", Notification);
     v.field("NotificationOre", NotificationOre);
     v.field("NotificationMelt", NotificationMelt);
-    v.field("StoneLover", StoneLover);
-    v.field("GoldLover", GoldLover);
-    v.field("EremeevitLover", EremeevitLover);
-    v.field("TaffeiteLover", TaffeiteLover);
-    v.field("EmeraldLover", EmeraldLover);
-    v.field("ParaibaLover", ParaibaLover);
-    v.field("RDiamondLover", RDiamondLover);
+    for (int i = 0; i < kAchievementOres; ++i) v.field(kOreAchievements[i].broken, Achievements[i]);
     v.field("LeaderBoard", LeaderBoard);
     v.field("Mbar", Mbar);
     v.field("MetroText", MetroText);
@@ -197,7 +186,6 @@ class Game : public Component {
   void hitPointText();
   void CheckerLvL();
   void depthBands();
-  void CheckerMetr(int32_t MinValue, int32_t MaxValue, int32_t MasOn, int32_t MasOff);
   void barValues();
   void depthText();
   void InfoText();
@@ -215,8 +203,6 @@ class Game : public Component {
   void Block();
   void breakReward();
   void breakOre(int ore);
-  void GiveAchive(const std::string& ID);
-  const std::string* achievementOf(int ore) const;
 
   // The texts of the numbers shown every frame, formatted when they change.
   std::array<display_form::StockText, kOreCount> rawText_, smeltedText_;

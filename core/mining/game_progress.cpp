@@ -1,9 +1,10 @@
-// Game: the depth bands and their bar, the level check, ranks and the perk
+// Game: the depth bar over the bands, the level check, ranks and the perk
 // panel.
 #include "core/mining/game.h"
 
 #include "core/flow/panel_delays.h"
 #include "core/flow/transition.h"
+#include "core/mining/depth_bands.h"
 #include "core/mining/game_texts.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
@@ -11,40 +12,21 @@
 #include "platform/saturating.h"
 
 namespace deepore {
-namespace {
 
-struct DepthBand {
-  int32_t from, to, markerShown, markerHidden;
-};
-constexpr DepthBand kDepthBandTable[kDepthBands] = {
-    {0, 99, 0, 1},           {100, 999, 1, 0},        {1000, 9999, 2, 1},     {10000, 49999, 3, 2},
-    {50000, 149999, 4, 3},   {150000, 299999, 5, 4},  {300000, 999999, 6, 5},
-};
-constexpr double kBeyondBands = 1000000;
-
-}  // namespace
-
+// The bar spans the band's whole metres and the band top kept is its last
+// metre. The deepest band has no last metre: its bar starts and ends at its
+// first metre, and the top stays the last metre above it, 999999, below the
+// bar's minimum, so the bar reads full.
 void Game::depthBands() {
-  for (const DepthBand& band : kDepthBandTable) CheckerMetr(band.from, band.to, band.markerShown, band.markerHidden);
-}
-
-// Beyond the last band every check sets the band top to its own end, so it
-// ends at 999999 below the bar's minimum of 1000000: the bar reads full.
-void Game::CheckerMetr(int32_t MinValue, int32_t MaxValue, int32_t MasOn, int32_t MasOff) {
-  const double metr = Ellements->Metr;
-  if (MinValue <= metr && metr <= MaxValue) {
-    SaverSlider = MaxValue;
-    Mbar.setMin(static_cast<float>(MinValue));
-    Mbar.setMax(static_cast<float>(MaxValue));
-    BlockBar[MasOff].setActive(false);
-    BlockBar[MasOn].setActive(true);
-  }
-  if (metr >= kBeyondBands) {
-    SaverSlider = MaxValue;
-    Mbar.setMin(static_cast<float>(kBeyondBands));
-    Mbar.setMax(static_cast<float>(kBeyondBands));
-    BlockBar[kDepthBands - 1].setActive(true);
-  }
+  const std::optional<int> band = wholeMetreBandOf(Ellements->Metr);
+  if (!band) return;
+  const DepthBand& entered = kDepthBandTable[*band];
+  const bool endless = *band + 1 == kDepthBands;
+  SaverSlider = static_cast<int32_t>(lastMetre(endless ? *band - 1 : *band));
+  Mbar.setMin(static_cast<float>(entered.firstMetre));
+  Mbar.setMax(endless ? static_cast<float>(entered.firstMetre) : static_cast<float>(SaverSlider));
+  if (entered.markerHidden != kNoMarker) BlockBar[entered.markerHidden].setActive(false);
+  BlockBar[entered.markerShown].setActive(true);
 }
 
 void Game::barValues() {

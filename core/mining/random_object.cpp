@@ -1,5 +1,8 @@
 #include "core/mining/random_object.h"
 
+#include <cmath>
+#include <optional>
+
 #include "core/mining/spawn_bands.h"
 #include "core/mining/stone.h"
 #include "core/state/keys.h"
@@ -23,18 +26,18 @@ void RandomObject::onFrame() {
   if (Texts)
     for (int i = 0; i < kStoneNameLabels; ++i) StonesNamed[i].setText(entry(Texts->Lang.SampleText, i));
 
-  // Bands do not overlap and spawning changes neither depth nor hit points,
-  // so at most one band applies; each frame of a broken stone rolls afresh.
+  // Each frame of a broken stone rolls afresh. A depth that is not a number
+  // lies in no band; it draws as band 0, a plain stone.
   if (!Resource || !Ellements || Resource->Hp >= 1) return;
-  for (const SpawnBand& band : spawnBands()) {
-    if (Ellements->Metr < band.fromMetr || Ellements->Metr > band.toMetr) continue;
-    if (band.roll == 0) {
-      spawn(0);
-    } else {
-      Rnd = random().range(0, band.roll);
-      spawn(oreForRoll(band, Rnd));
-    }
-    return;
+  const double depth = Ellements->Metr;
+  const std::optional<int> band = std::isnan(depth) ? 0 : wholeMetreBandOf(depth);
+  if (!band) return;
+  const SpawnOdds& odds = spawnOdds()[*band];
+  if (odds.roll == 0) {
+    spawn(0);
+  } else {
+    Rnd = random().range(0, odds.roll);
+    spawn(oreForRoll(odds, Rnd));
   }
 }
 

@@ -12,13 +12,7 @@ namespace {
 // The ids the online game service issued for this game.
 void readServiceIds(SceneBuilder& scene, Game& game) {
   readSetting(scene, {"services", "leaderboard"}, game.LeaderBoard);
-  const std::pair<const char*, std::string*> achievements[] = {
-      {"StoneLover", &game.StoneLover},       {"GoldLover", &game.GoldLover},
-      {"EremeevitLover", &game.EremeevitLover}, {"TaffeiteLover", &game.TaffeiteLover},
-      {"EmeraldLover", &game.EmeraldLover},   {"ParaibaLover", &game.ParaibaLover},
-      {"RDiamondLover", &game.RDiamondLover},
-  };
-  for (const auto& [name, field] : achievements) readSetting(scene, {"services", "achievements", name}, *field);
+  readAchievementIds(scene, &OreAchievement::broken, game.Achievements);
 }
 
 }  // namespace

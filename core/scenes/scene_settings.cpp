@@ -47,4 +47,10 @@ bool readSetting(SceneBuilder& scene, std::initializer_list<const char*> path, i
       [&](const reflect::Json& v) { out = static_cast<int32_t>(v.get<int64_t>()); });
 }
 
+void readAchievementIds(SceneBuilder& scene, const char* OreAchievement::*kind,
+                        std::array<std::string, kAchievementOres>& ids) {
+  for (int i = 0; i < kAchievementOres; ++i)
+    readSetting(scene, {"services", "achievements", kOreAchievements[i].*kind}, ids[i]);
+}
+
 }  // namespace deepore

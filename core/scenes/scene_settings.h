@@ -3,10 +3,12 @@
 // in the log, so a bad settings file never stops the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
+#include "core/state/ores.h"
 #include "platform/scene.h"
 
 namespace deepore {
@@ -14,5 +16,10 @@ namespace deepore {
 bool readSetting(SceneBuilder& scene, std::initializer_list<const char*> path, std::string& out);
 bool readSetting(SceneBuilder& scene, std::initializer_list<const char*> path, double& out);
 bool readSetting(SceneBuilder& scene, std::initializer_list<const char*> path, int32_t& out);
+
+// The ids the online game service issued for one kind of the ores'
+// achievements (`broken` or `smelted`), one per ore of kOreAchievements.
+void readAchievementIds(SceneBuilder& scene, const char* OreAchievement::*kind,
+                        std::array<std::string, kAchievementOres>& ids);
 
 }  // namespace deepore

@@ -12,16 +12,6 @@
 namespace deepore {
 namespace {
 
-// The ids the online game service issued for the smelting achievements.
-void readMeltAchievements(SceneBuilder& scene, MeltDown& melt) {
-  const std::pair<const char*, std::string*> achievements[] = {
-      {"MeltStone", &melt.MeltStone},       {"MeltGold", &melt.MeltGold},       {"MeltEremeevit", &melt.MeltEremeevit},
-      {"MeltTaffeite", &melt.MeltTaffeite}, {"MeltEmerald", &melt.MeltEmerald}, {"MeltParaiba", &melt.MeltParaiba},
-      {"MeltRDiamond", &melt.MeltRDiamond},
-  };
-  for (const auto& [name, field] : achievements) readSetting(scene, {"services", "achievements", name}, *field);
-}
-
 // Showing the smelter panel applies the time that passed away from it: the
 // mining screen's control for the smelter ("MeltButton") shows the panel and
 // then runs the catch-ups.
@@ -72,7 +62,7 @@ void addSmelter(SceneBuilder& scene, MiningScene& mining) {
   auto& sounds = scene.add<SoundsControler>("SoundsControler");
   auto& melt = scene.add<MeltDown>("MeltDown");
   auto& training = scene.add<TrainingMelt>("TrainingMelt");
-  readMeltAchievements(scene, melt);
+  readAchievementIds(scene, &OreAchievement::smelted, melt.Achievements);
 
   melt.Ellemets = &mining.resource;
   melt.Timer = &mining.timerMelt;

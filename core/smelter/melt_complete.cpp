@@ -1,30 +1,14 @@
 // MeltDown: completing a smelt (credit, notification key, achievements) and
 // clearing one (a full refund of its raw ore).
 #include "core/smelter/melt_down.h"
+
+#include "core/services/achievement_report.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/keys.h"
-#include "platform/game_service.h"
-#include "platform/log.h"
+#include "core/state/ore_notices.h"
 #include "platform/store.h"
 
 namespace deepore {
-namespace {
-
-// The seven ores whose smelted units count toward an achievement (in slot 3).
-struct MeltAchievement {
-  int ore;
-  std::string MeltDown::*id;
-};
-constexpr MeltAchievement kAchievements[] = {
-    {ore::Stone, &MeltDown::MeltStone},       {ore::Gold, &MeltDown::MeltGold},
-    {ore::Eremeevit, &MeltDown::MeltEremeevit}, {ore::Taffeite, &MeltDown::MeltTaffeite},
-    {ore::Emeralde, &MeltDown::MeltEmerald},  {ore::Paraiba, &MeltDown::MeltParaiba},
-    {ore::RDiamond, &MeltDown::MeltRDiamond},
-};
-
-constexpr double kAchieved = 100;  // units ever smelted of the ore that unlock its achievement
-
-}  // namespace
 
 // The count the smelt was started with. A run restored from a record written
 // before the count was kept with it has none: the count chosen is the best
@@ -51,24 +35,13 @@ void MeltDown::completeSmelt() {
   const int32_t n = run.Ore;
   if (n < 1 || n > kOreCount) return;
   const int ore = n - 1;
-  store().setString(notificationKey(22 + n).encoded(), notificationValue(22 + n));
+  notices::post(store(), notices::smelted(ore));
   std::span<double> slots = Ellemets->stock(ore);
   slots[1] += count;
-  for (const MeltAchievement& a : kAchievements) {
-    if (a.ore != ore) continue;
-    slots[3] += count;
-    // No memory of a report: every later completion reports it again.
-    if (slots[3] >= kAchieved) GiveAchive(this->*a.id);
-  }
+  if (const int achievement = achievementIndex(ore); achievement >= 0)
+    countTowardAchievement(slots[3], count, Achievements[achievement], gameService(), log());
   if (ore == ore::BlackOpal) setCount(1);
   run.Ore = 0;
-}
-
-void MeltDown::GiveAchive(const std::string& ID) {
-  // The answer may come after this screen is gone: it needs only the log.
-  gameService().reportProgress(ID, 100.0, [&log = log(), ID](bool success) {
-    if (success) log.write("Получено Достижение" + ID);
-  });
 }
 
 // Whatever time had passed, clearing gives back 30 raw units for every batch

@@ -94,14 +94,10 @@ class MeltDown : public Component {
   int32_t CostsMelt = 30;
   float TimerChoice = 60;
 
-  // Ids the online game service issued for the smelting achievements.
-  std::string MeltStone;
-  std::string MeltGold;
-  std::string MeltEremeevit;
-  std::string MeltTaffeite;
-  std::string MeltEmerald;
-  std::string MeltParaiba;
-  std::string MeltRDiamond;
+  // What the service issued for each ore's smelting achievement, in the
+  // order of kOreAchievements; each is a field of its own under the
+  // achievement's name ("MeltStone").
+  std::array<std::string, kAchievementOres> Achievements;
   Widget LevelComplete;      // on the upgrade panel at the last level: nothing more to buy
   Russian* Texts = nullptr;  // the current language
 
@@ -188,13 +184,7 @@ class MeltDown : public Component {
     v.field("Values", Values);
     v.field("CostsMelt", CostsMelt);
     v.field("TimerChoice", TimerChoice);
-    v.field("MeltStone", MeltStone);
-    v.field("MeltGold", MeltGold);
-    v.field("MeltEremeevit", MeltEremeevit);
-    v.field("MeltTaffeite", MeltTaffeite);
-    v.field("MeltEmerald", MeltEmerald);
-    v.field("MeltParaiba", MeltParaiba);
-    v.field("MeltRDiamond", MeltRDiamond);
+    for (int i = 0; i < kAchievementOres; ++i) v.field(kOreAchievements[i].smelted, Achievements[i]);
     v.field("LevelComplete", LevelComplete);
     v.field("Texts", Texts);
     v.op("GoToChoicePanel", &MeltDown::GoToChoicePanel);
@@ -247,7 +237,6 @@ class MeltDown : public Component {
 
   // Completion and clearing.
   void completeSmelt();
-  void GiveAchive(const std::string& ID);
   int32_t runningCount() const;  // batches of the running smelt; 0 when none runs
 
   // Upgrades.

@@ -18,8 +18,8 @@ const StoreKey& updateValueKey() {
 
 std::span<double> Resource::stock(int ore) {
   switch (ore) {
-#define DEEPORE_ORE_CASE(name, slots) \
-  case ore::name:                     \
+#define DEEPORE_ORE_CASE(name) \
+  case ore::name:              \
     return name;
     DEEPORE_ORES(DEEPORE_ORE_CASE)
 #undef DEEPORE_ORE_CASE

@@ -70,7 +70,7 @@ class Resource : public Component {
 
   SaveValues Sv;
   UpdateValues Usv;
-#define DEEPORE_ORE_FIELD(name, slots) std::array<double, slots> name{};
+#define DEEPORE_ORE_FIELD(name) std::array<double, stockSlots(ore::name)> name{};
   DEEPORE_ORES(DEEPORE_ORE_FIELD)
 #undef DEEPORE_ORE_FIELD
   std::array<int32_t, kShopItems> BuyCount{};
@@ -100,7 +100,7 @@ class Resource : public Component {
   void describe(V& v) {
     v.field("Sv", Sv);
     v.field("Usv", Usv);
-#define DEEPORE_ORE_DESCRIBE(name, slots) v.field(#name, name);
+#define DEEPORE_ORE_DESCRIBE(name) v.field(#name, name);
     DEEPORE_ORES(DEEPORE_ORE_DESCRIBE)
 #undef DEEPORE_ORE_DESCRIBE
     v.field("BuyCount", BuyCount);
@@ -132,8 +132,8 @@ class Resource : public Component {
     for (int ore = 0; ore < kOreCount; ++ore)
       v.element(Sv.SaveText[ore], 1, stock(ore)[1], keys::kOreStock[ore], kNonNegative);
     for (std::size_t slot : {2u, 3u})
-      for (int ore : kAchievementOres)
-        v.element(Sv.SaveText[ore], slot, stock(ore)[slot], keys::kOreStock[ore], kNonNegative);
+      for (const OreAchievement& a : kOreAchievements)
+        v.element(Sv.SaveText[a.ore], slot, stock(a.ore)[slot], keys::kOreStock[a.ore], kNonNegative);
     for (std::size_t i = 0; i < kShopItems; ++i) {
       v.element(Sv.SetBuyCount, i, BuyCount[i], keys::kBuyCount, kNonNegative);
       v.element(Sv.SetCosts, i, Costs[i], keys::kCosts, kNonNegative);

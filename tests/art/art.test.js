@@ -31,7 +31,7 @@ test('the art knows the game\'s 22 ores, in the game\'s order', function () {
   const header = fs.readFileSync(path.join(ROOT, 'core', 'state', 'ores.h'), 'utf8');
   const list = /#define DEEPORE_ORES\(X\)([\s\S]*?)\n\n/.exec(header);
   assert.ok(list, 'core/state/ores.h has no DEEPORE_ORES list');
-  const names = [...list[1].matchAll(/X\((\w+),/g)].map(function (m) { return m[1]; });
+  const names = [...list[1].matchAll(/X\((\w+)\)/g)].map(function (m) { return m[1]; });
   assert.equal(names.length, 22);
   assert.deepEqual(art.ORES.map(function (ore) { return ore.name; }), names);
 });

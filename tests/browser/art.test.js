@@ -19,7 +19,7 @@ function numbersIn(file, pattern) {
 
 // The deepest band's rolls: roll upTo[i] gives ore i (oreForRoll).
 const DEEPEST = 1000000;
-const ROLL_FOR_ORE = numbersIn('core/mining/spawn_bands.h', /\{1000000, std::numeric_limits<double>::infinity\(\), 10000,\s*\{([^}]*)\}/);
+const ROLL_FOR_ORE = numbersIn('core/mining/spawn_bands.h', /The deepest band[^\n]*\s*\{10000,\s*\{([^}]*)\}/);
 // Where each of the 93 levels starts in experience.
 const LEVEL_START = numbersIn('core/mining/level_table.h', /kLevelStart = \{([^}]*)\}/);
 
