@@ -278,7 +278,10 @@ function olderBackups(today) {
 test('the page keeps the last seven days and the last three imports or restores, dropping the oldest', async ({ game, page }) => {
   const today = new Date('2027-06-15T12:00:00Z').getTime();
   await page.clock.install({ time: today });
-  await page.goto('/');
+  // The page is let settle before it is loaded again: a navigation cuts the
+  // layouts it fetches ahead, which would read as failed requests.
+  await game.open();
+  await page.waitForLoadState('networkidle');
   await page.evaluate((entries) => {
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, JSON.stringify(value));
   }, olderBackups(today));
