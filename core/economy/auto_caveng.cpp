@@ -89,7 +89,7 @@ void AutoCaveng::OpenAuto() {
 }
 
 void AutoCaveng::LoadBuying(const StoreKey& Key, int Mas) {
-  if (store().hasKey(Key.encoded())) ownedLook(Mas);
+  if (hasKey(store(), Key)) ownedLook(Mas);
 }
 
 void AutoCaveng::ownedLook(int Mas) {
@@ -102,7 +102,7 @@ void AutoCaveng::BuyAuto(int32_t Num) {
   if (Num < 1 || Num > kAutoMinerKeys || !Data || !Ellements) return;
   const int row = Num - 1;
   // An owned miner is never sold again: its row just shows it as owned.
-  if (store().hasKey(autoMinerKey(Num).encoded())) return ownedLook(row);
+  if (hasKey(store(), autoMinerKey(Num))) return ownedLook(row);
   if (!inBand(row, Ellements->Metr)) return refuse(kDepthMessage, Ellements->Metr, "m");
   BuySettings(row, autoMinerKey(Num), autoMinerValue(Num), kOffers[row].price);
 }

@@ -43,8 +43,8 @@ constexpr std::string_view kAbort = "Abort";
 void UsingPerk::GetBonus() {
   if (!Ellements || !Values) return;
   KeyValueStore& s = store();
-  if (s.hasKey(keys::UseDelay().encoded()) || s.hasKey(keys::UsePerk().encoded())) return;
-  if (s.hasKey(keys::AbortPerk().encoded())) takeOffAborted();
+  if (hasKey(s, keys::UseDelay()) || hasKey(s, keys::UsePerk())) return;
+  if (hasKey(s, keys::AbortPerk())) takeOffAborted();
   MaskTimer.setActive(true);
   TextTimer.setActive(true);
   ButtonBonus.setActive(false);
@@ -72,15 +72,15 @@ void UsingPerk::onFrame() {
   TimerText2.setText(twoDigits(Timer2, timerText2_));
 
   KeyValueStore& s = store();
-  const bool usePerk = s.hasKey(keys::UsePerk().encoded());
-  const bool useDelay = s.hasKey(keys::UseDelay().encoded());
+  const bool usePerk = hasKey(s, keys::UsePerk());
+  const bool useDelay = hasKey(s, keys::UseDelay());
   if (!usePerk) Timer = 0;
   if (!useDelay) Timer2 = 0;
   follow();
 
   // The active phase is over: the boost comes off and the cooldown starts.
   // Only the running phase's countdown text shows.
-  if (useDelay && Timer <= 0 && !s.hasKey(keys::TimerDelay().encoded())) {
+  if (useDelay && Timer <= 0 && !hasKey(s, keys::TimerDelay())) {
     MaskTimer.setActive(true);
     TextTimer2.setActive(true);
     TextTimer.setActive(false);
@@ -102,10 +102,10 @@ void UsingPerk::onFrame() {
     ButtonBonus.setActive(true);
     s.deleteKey(keys::UseDelay().encoded());
     s.deleteKey(keys::TimerDelay().encoded());
-    if (!s.hasKey(keys::AbortPerk().encoded())) dropBoost();
+    if (!hasKey(s, keys::AbortPerk())) dropBoost();
   }
 
-  if (s.hasKey(keys::AbortPerk().encoded())) takeOffAborted();
+  if (hasKey(s, keys::AbortPerk())) takeOffAborted();
   CheckerPerk();
 }
 
@@ -113,7 +113,7 @@ void UsingPerk::onFrame() {
 // highest owned level's stays. With none owned nothing changes.
 void UsingPerk::CheckerPerk() {
   for (int level = 1; level <= kPerkLevels; ++level) {
-    if (!store().hasKey(perkKey(level - 1).encoded())) continue;
+    if (!hasKey(store(), perkKey(level - 1))) continue;
     Off();
     Perk[static_cast<std::size_t>(level - 1)].setActive(true);
     Perks.setActive(true);
@@ -204,13 +204,13 @@ void UsingPerk::onQuit() { suspend(); }
 void UsingPerk::suspend() {
   follow();
   KeyValueStore& s = store();
-  if (s.hasKey(keys::UseDelay().encoded())) {
+  if (hasKey(s, keys::UseDelay())) {
     Timer2 = 0;
     s.deleteKey(keys::UseDelay().encoded());
     s.deleteKey(keys::TimerDelay().encoded());
     stop(time2_);
   }
-  if (s.hasKey(keys::UsePerk().encoded())) {
+  if (hasKey(s, keys::UsePerk())) {
     Timer = 0;
     s.deleteKey(keys::UsePerk().encoded());
     s.setString(keys::AbortPerk().encoded(), kAbort);
@@ -220,7 +220,7 @@ void UsingPerk::suspend() {
   TextTimer.setActive(false);
   TextTimer2.setActive(false);
   ButtonBonus.setActive(true);
-  if (Boosted && s.hasKey(keys::AbortPerk().encoded()))
+  if (Boosted && hasKey(s, keys::AbortPerk()))
     writeBoost();
   else
     dropBoost();
@@ -290,7 +290,7 @@ void UsingPerk::onBegin() { resume(readBoost()); }
 // True when the record was there and read whole. A record read in part is
 // not trusted: the fields it touched go back to a fresh component's values.
 bool UsingPerk::readBoost() {
-  if (!store().hasKey(keys::PerkBoost().encoded())) return false;
+  if (!hasKey(store(), keys::PerkBoost())) return false;
   const LoadResult result = loadRecord(store(), keys::PerkBoost(), Saver, [this](auto& v) { bindValues(v); });
   keepIncompleteLoad(store(), log(), name(), keys::PerkBoost(), result);
   if (result.complete) return true;
@@ -313,10 +313,10 @@ void UsingPerk::dropBoost() { store().deleteKey(keys::PerkBoost().encoded()); }
 // boost is taken off by the first frame.
 void UsingPerk::resume(bool recorded) {
   KeyValueStore& s = store();
-  const bool usePerk = s.hasKey(keys::UsePerk().encoded());
-  const bool useDelay = s.hasKey(keys::UseDelay().encoded());
-  const bool timerDelay = s.hasKey(keys::TimerDelay().encoded());
-  if (s.hasKey(keys::AbortPerk().encoded())) {
+  const bool usePerk = hasKey(s, keys::UsePerk());
+  const bool useDelay = hasKey(s, keys::UseDelay());
+  const bool timerDelay = hasKey(s, keys::TimerDelay());
+  if (hasKey(s, keys::AbortPerk())) {
     Boosted = recorded;
     return;
   }

@@ -52,7 +52,7 @@ void Game::GiveAchive(const std::string& ID) {
 // Badges only show; nothing but OffNotification hides them.
 void Game::rawBadges() {
   for (int ore = 0; ore < kOreCount; ++ore) {
-    if (Ellements->stock(ore)[0] == 1 && store().hasKey(notificationKey(ore + 1).encoded())) {
+    if (Ellements->stock(ore)[0] == 1 && hasKey(store(), notificationKey(ore + 1))) {
       Notification.setActive(true);
       NotificationOre[ore].setActive(true);
     }
@@ -61,7 +61,7 @@ void Game::rawBadges() {
 
 void Game::smeltedBadges() {
   for (int ore = 0; ore < kOreCount; ++ore) {
-    if (Ellements->stock(ore)[1] == 1 && store().hasKey(notificationKey(23 + ore).encoded())) {
+    if (Ellements->stock(ore)[1] == 1 && hasKey(store(), notificationKey(23 + ore))) {
       Notification.setActive(true);
       NotificationMelt[ore].setActive(true);
     }

@@ -43,8 +43,6 @@ std::string twoDigits(float seconds) {
 
 }  // namespace
 
-bool MeltDown::hasKey(const StoreKey& key) { return store().hasKey(key.encoded()); }
-
 // A smelter the scene left without a language shows empty texts.
 const std::string& MeltDown::meltText(int index) const {
   static const Language kNone;
@@ -62,8 +60,8 @@ const std::string& MeltDown::sharedText(int index) const {
 void MeltDown::onFrame() {
   if (!Ellemets || !DataSample || !Values) return;  // the scene wires them
   SampleData& run = *DataSample;
-  const bool chosen = hasKey(keys::ChoicedOre());
-  bool started = hasKey(keys::StartMelt());
+  const bool chosen = hasKey(store(), keys::ChoicedOre());
+  bool started = hasKey(store(), keys::StartMelt());
   setCount(Ellemets->CountMelt);
   awayOnShownPanel(started);
   ChekerFunction(started);

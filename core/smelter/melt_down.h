@@ -254,7 +254,6 @@ class MeltDown : public Component {
   void OffImgUpgrade();
   void UpgradeComplete(std::span<double> Ell, int Mas, int Lv);
 
-  bool hasKey(const StoreKey& key);
   const std::string& meltText(int index) const;
   const std::string& sharedText(int index) const;
 
