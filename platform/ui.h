@@ -62,8 +62,9 @@ class Label : public Widget {
 };
 
 // A bar whose value always stays within its bounds: below the minimum it is
-// the minimum, else above the maximum it is the maximum (so with the bounds
-// crossed, min > max, it sits at the maximum).
+// the minimum, else above the maximum it is the maximum. With the bounds
+// crossed (min > max), a value below the minimum sits at the minimum and any
+// other at the maximum, below it.
 class ProgressBar : public Widget {
  public:
   static constexpr UiKind kKind = UiKind::ProgressBar;
