@@ -19,7 +19,8 @@ const char* uiKindName(UiKind kind);
 
 // One state for every kind; each kind uses its own members. `changed` is set by
 // every write that changes something and cleared by whoever mirrors the state.
-// A new member that shows something is also compared in engine/ui_changes.cpp.
+// A new member that shows something gets a row in the tables of its kinds
+// (platform/reflect/handle_members.cpp) and is compared in engine/ui_changes.cpp.
 struct UiState {
   std::string name;
   UiKind kind = UiKind::Widget;
