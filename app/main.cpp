@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/driver/session.h"
+#include "app/driver/text_parsers.h"
 #include "app/sim/sim_command.h"
-#include "platform/reflect.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int drive(int argc, char** argv) {
       if (!value(options.storePath) || options.storePath.empty()) return usageError("--store needs a file name");
     } else if (arg == "--seed") {
       long long seed = 0;
-      if (!value(text) || !deepore::reflect::parseInteger(text, 0, INT64_MAX, seed))
+      if (!value(text) || !deepore::drive::parseInteger(text, 0, INT64_MAX, seed))
         return usageError("--seed needs a whole number of 0 or more");
       options.seed = static_cast<uint64_t>(seed);
     } else if (arg == "--now") {

@@ -171,11 +171,14 @@ bool Engine::frame(double dt) {
   // 4. frame steps
   forEachComponent([](Component& c) { c.onFrame(); });
 
-  // 5. delayed calls, 6. routines
+  // 5. delayed calls that are due
   runDelayedCalls();
+
+  // 6. file requests made before this frame whose files are ready, then routines
   answerFileRequests();
   runRoutines();
 
+  // then a scene change asked for during the frame, then the store commit
   applyPendingScene();
   store().commit();
   return true;

@@ -19,7 +19,8 @@ const char* uiKindName(UiKind kind);
 
 // One state for every kind; each kind uses its own members. `changed` is set by
 // every write that changes something and cleared by whoever mirrors the state.
-// A new member that shows something is also compared in engine/ui_changes.cpp.
+// A new member that shows something gets a row in the tables of its kinds
+// (platform/reflect/handle_members.cpp) and is compared in engine/ui_changes.cpp.
 struct UiState {
   std::string name;
   UiKind kind = UiKind::Widget;
@@ -62,8 +63,9 @@ class Label : public Widget {
 };
 
 // A bar whose value always stays within its bounds: below the minimum it is
-// the minimum, else above the maximum it is the maximum (so with the bounds
-// crossed, min > max, it sits at the maximum).
+// the minimum, else above the maximum it is the maximum. With the bounds
+// crossed (min > max), a value below the minimum sits at the minimum and any
+// other at the maximum, below it.
 class ProgressBar : public Widget {
  public:
   static constexpr UiKind kKind = UiKind::ProgressBar;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/driver/session.h"
+#include "app/driver/text_parsers.h"
 #include "core/text/language.h"
 #include "engine/engine.h"
 #include "engine/kept_text.h"
@@ -48,7 +49,7 @@ const char* answer(std::string text) {
 deepore::reflect::OpArg parseArg(const std::string& text) {
   if (text.empty()) return std::monostate{};
   long long n = 0;
-  if (deepore::reflect::parseInteger(text, INT32_MIN, INT32_MAX, n)) return static_cast<int32_t>(n);
+  if (deepore::drive::parseInteger(text, INT32_MIN, INT32_MAX, n)) return static_cast<int32_t>(n);
   return text;
 }
 

@@ -2,7 +2,7 @@
 // anything, so a refused command leaves the game as it was.
 //
 //   [setup]     the world a session runs in, and restart
-//   [parsing]   words, numbers and answers
+//   [parsing]   words and answers (numbers, texts and paths: text_parsers.h)
 //   [commands]  one function per command, and the table that names them
 #include "app/driver/session.h"
 
@@ -18,6 +18,7 @@
 #include "core/scenes/scenes.h"
 #include "app/driver/save_text.h"
 #include "app/driver/save_transfer.h"
+#include "app/driver/text_parsers.h"
 #include "app/driver/time_limits.h"
 #include "core/state/base64.h"
 #include "engine/buffered_log.h"
@@ -162,13 +163,6 @@ struct Result {
 Result okay(Json value = nullptr) { return {true, std::move(value), {}}; }
 Result refuse(std::string error) { return {false, nullptr, std::move(error)}; }
 
-std::string_view trim(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n'))
-    t.remove_suffix(1);
-  return t;
-}
-
 // Splits off the first word; `rest` keeps the remainder as written.
 std::string_view firstWord(std::string_view& rest) {
   rest = trim(rest);
@@ -185,7 +179,7 @@ std::vector<std::string_view> words(std::string_view rest) {
 }
 
 bool frameSeconds(std::string_view text, double& out) {
-  return reflect::parseNumber(text, out) && out > 0 && out <= limits::kMostFrameSeconds;
+  return parseNumber(text, out) && out > 0 && out <= limits::kMostFrameSeconds;
 }
 
 // A limit as the refusals and the help write it: 3600, 315576000.
@@ -199,8 +193,8 @@ reflect::OpArg parseArg(std::string_view text) {
   text = trim(text);
   if (text.empty()) return std::monostate{};
   long long n = 0;
-  if (reflect::parseInteger(text, INT32_MIN, INT32_MAX, n)) return static_cast<int32_t>(n);
-  return reflect::parseText(text);
+  if (parseInteger(text, INT32_MIN, INT32_MAX, n)) return static_cast<int32_t>(n);
+  return parseText(text);
 }
 
 Json storeValue(const StoreEntry& e) {
@@ -270,7 +264,7 @@ Result cmdFrames(Session::State& s, std::string_view rest) {
   auto args = words(rest);
   long long n = 0;
   double dt = 1.0 / 60;
-  if (args.empty() || args.size() > 2 || !reflect::parseInteger(args[0], 0, limits::kMostFrames, n) ||
+  if (args.empty() || args.size() > 2 || !parseInteger(args[0], 0, limits::kMostFrames, n) ||
       (args.size() == 2 && !frameSeconds(args[1], dt)) ||
       !(static_cast<double>(n) * dt <= limits::kMostCommandSeconds))
     return refuse("frames takes a count and an optional frame time (" + frameTimeRule() + "; " + commandTimeRule() +
@@ -282,7 +276,7 @@ Result cmdFrames(Session::State& s, std::string_view rest) {
 Result cmdRun(Session::State& s, std::string_view rest) {
   auto args = words(rest);
   double seconds = 0, dt = 1.0 / 60;
-  if (args.empty() || args.size() > 2 || !reflect::parseNumber(args[0], seconds) ||
+  if (args.empty() || args.size() > 2 || !parseNumber(args[0], seconds) ||
       !(seconds >= 0 && seconds <= limits::kMostCommandSeconds) || (args.size() == 2 && !frameSeconds(args[1], dt)))
     return refuse("run takes seconds of frame time and an optional frame time (" + frameTimeRule() + "; " +
                   commandTimeRule() + "), e.g. run 10 0.016");
@@ -375,7 +369,7 @@ Result cmdClock(Session::State& s, std::string_view rest) {
   if (rest.empty()) return okay(formatDateTime(s.clock.now()));
   if (rest.front() == '+' || rest.front() == '-') {
     double seconds = 0;
-    if (!reflect::parseNumber(rest, seconds)) return refuse(usage);
+    if (!parseNumber(rest, seconds)) return refuse(usage);
     if (Result r = wallClockWithin(s, toLocalSeconds(s.clock.now()) + seconds, "clock"); !r.ok) return r;
     s.clock.advance(seconds);
   } else {
@@ -396,7 +390,7 @@ Result cmdRng(Session::State& s, std::string_view rest) {
   std::vector<int32_t> values;
   for (std::size_t i = 1; i < args.size(); ++i) {
     long long v = 0;
-    if (!reflect::parseInteger(args[i], INT32_MIN, INT32_MAX, v))
+    if (!parseInteger(args[i], INT32_MIN, INT32_MAX, v))
       return refuse("rng: " + std::string(args[i]) + " is not a whole number");
     values.push_back(static_cast<int32_t>(v));
   }
@@ -409,7 +403,7 @@ Result cmdRng(Session::State& s, std::string_view rest) {
 Result access(Session::State& s, std::string_view path, reflect::Access& how) {
   std::vector<reflect::Segment> segments;
   std::string error;
-  if (!reflect::parsePath(path, segments, error)) return refuse(error);
+  if (!parsePath(path, segments, error)) return refuse(error);
   if (segments.front().name.empty()) return refuse("a path starts with a component name, e.g. Stone.Hp");
   const SceneComponent* e = s.engine->entry(segments.front().name);
   if (!e) {
@@ -434,9 +428,7 @@ Result cmdGet(Session::State& s, std::string_view rest) {
 Result cmdSet(Session::State& s, std::string_view rest) {
   std::string_view path = firstWord(rest);
   if (path.empty() || rest.empty()) return refuse("set takes a path and a value, e.g. set Stone.Hp 50");
-  reflect::Access how;
-  how.mode = reflect::Access::Mode::Set;
-  how.text = rest;
+  reflect::Access how(rest, textReader());
   Result r = access(s, path, how);
   if (!r.ok) return r;
   reflect::Access read;
@@ -490,7 +482,7 @@ Result cmdStoreSet(Session::State& s, std::string_view rest) {
   const std::string key = Base64::Encode(name);
   if (kind == "int") {
     long long v = 0;
-    if (!reflect::parseInteger(rest, INT32_MIN, INT32_MAX, v))
+    if (!parseInteger(rest, INT32_MIN, INT32_MAX, v))
       return refuse("store-set: an int value is a whole number from -2147483648 to 2147483647");
     s.store->setInt(key, static_cast<int32_t>(v));
   } else {

@@ -9,17 +9,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/driver/text_parsers.h"
 #include "app/sim/csv_writer.h"
 #include "app/sim/report.h"
 #include "app/sim/sim_run.h"
 #include "app/sim/svg_plot.h"
-#include "platform/reflect.h"
 
 namespace deepore::sim {
 namespace {
 
 bool number(const std::string& text, double low, double high, double& out) {
-  return reflect::parseNumber(text, out) && std::isfinite(out) && out >= low && out <= high;
+  return drive::parseNumber(text, out) && std::isfinite(out) && out >= low && out <= high;
 }
 
 // Fine enough for the plots, coarse enough for a month of game time.
@@ -100,7 +100,7 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
       o.policy = value;
     } else if (arg == "--seed") {
       long long seed = 0;
-      if (!reflect::parseInteger(value, 0, INT64_MAX, seed)) return "--seed needs a whole number of 0 or more";
+      if (!drive::parseInteger(value, 0, INT64_MAX, seed)) return "--seed needs a whole number of 0 or more";
       o.seed = static_cast<uint64_t>(seed);
     } else if (arg == "--taps-per-second") {
       if (!number(value, 0, 60, o.tapsPerSecond)) return "--taps-per-second needs a number from 0 to 60, not " + value;

@@ -22,7 +22,7 @@ void AdsPurchase::OnBonus() {
 // pay once. Without the money record the grant waits.
 void AdsPurchase::onFrame() {
   KeyValueStore& s = store();
-  if (Data && s.hasKey(keys::ViewAds().encoded()) && s.hasKey(keys::ViewAdsFlag().encoded())) {
+  if (Data && hasKey(s, keys::ViewAds()) && hasKey(s, keys::ViewAdsFlag())) {
     Data->Money += kMoney;
     Purchase.setActive(true);
     Mask.setActive(true);

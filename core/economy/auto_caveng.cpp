@@ -55,7 +55,7 @@ void AutoCaveng::OpenAuto() {
 }
 
 void AutoCaveng::LoadBuying(const StoreKey& Key, int Mas) {
-  if (store().hasKey(Key.encoded())) ownedLook(Mas);
+  if (hasKey(store(), Key)) ownedLook(Mas);
 }
 
 void AutoCaveng::ownedLook(int Mas) {
@@ -68,7 +68,7 @@ void AutoCaveng::BuyAuto(int32_t Num) {
   if (Num < 1 || Num > kAutoMinerKeys || !Data || !Ellements) return;
   const int row = Num - 1;
   // An owned miner is never sold again: its row just shows it as owned.
-  if (store().hasKey(autoMinerKey(Num).encoded())) return ownedLook(row);
+  if (hasKey(store(), autoMinerKey(Num))) return ownedLook(row);
   if (bandOf(Ellements->Metr) != row) return refuse(kDepthMessage, Ellements->Metr, "m");
   BuySettings(row, autoMinerKey(Num), autoMinerValue(Num), kDepthBandTable[row].minerPrice);
 }

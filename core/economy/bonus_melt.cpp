@@ -14,7 +14,7 @@ RewardedKeys smelterKeys() {
 
 void BonusMelt::OnBonus() {
   retry_.pressed();
-  if (!store().hasKey(keys::StartMelt().encoded())) return;
+  if (!hasKey(store(), keys::StartMelt())) return;
   askForVideo(adService(), store(), smelterKeys());
 }
 
@@ -27,7 +27,7 @@ void BonusMelt::onFrame() {
     OnBonus();
     s.deleteKey(keys::Cache2().encoded());
   }
-  if (Data && s.hasKey(keys::TimerBonusMelt().encoded()) && s.hasKey(keys::TimerBonusFlagMelt().encoded())) {
+  if (Data && hasKey(s, keys::TimerBonusMelt()) && hasKey(s, keys::TimerBonusFlagMelt())) {
     Data->Seconds *= 0.5f;
     Data->Effect *= 2;
     s.deleteKey(keys::TimerBonusFlagMelt().encoded());

@@ -36,13 +36,13 @@ void Bonuses::onFrame() {
     GetBonus();
     s.deleteKey(keys::Cache3().encoded());
   }
-  if (s.hasKey(keys::StartBonus().encoded()) && s.hasKey(keys::StartTimerBonus().encoded())) startBonus();
+  if (hasKey(s, keys::StartBonus()) && hasKey(s, keys::StartTimerBonus())) startBonus();
   idleTimer();
-  if (s.hasKey(keys::StartBonus().encoded()) && Timer <= 0) endBonus();
+  if (hasKey(s, keys::StartBonus()) && Timer <= 0) endBonus();
 }
 
 void Bonuses::idleTimer() {
-  if (!store().hasKey(keys::StartBonus().encoded())) Timer = 0;
+  if (!hasKey(store(), keys::StartBonus())) Timer = 0;
 }
 
 void Bonuses::onPause(bool) { idleTimer(); }
@@ -108,8 +108,8 @@ void Bonuses::endBonus() {
 void Bonuses::onCreate() {
   const bool recorded = GetData();
   KeyValueStore& s = store();
-  if (s.hasKey(keys::StartBonus().encoded()))
-    doubled_ = !s.hasKey(keys::StartTimerBonus().encoded()) || (recorded && Timer > 0);
+  if (hasKey(s, keys::StartBonus()))
+    doubled_ = !hasKey(s, keys::StartTimerBonus()) || (recorded && Timer > 0);
   Timer = 0;
 }
 

@@ -106,10 +106,10 @@ void PerkControler::Buy() {
 // it is: the scene's starting look and the purchases set it.
 void PerkControler::ChekerBuy() {
   for (int line = 0; line < kPerkLines; ++line) {
-    bool owned = store().hasKey(perkKey(slotOf(line, 1)).encoded());
+    bool owned = hasKey(store(), perkKey(slotOf(line, 1)));
     for (int level = 1; level <= kPerkLevels; ++level) {
       const int slot = slotOf(line, level);
-      const bool nextOwned = level < kPerkLevels && store().hasKey(perkKey(slot + 1).encoded());
+      const bool nextOwned = level < kPerkLevels && hasKey(store(), perkKey(slot + 1));
       if (owned) {
         ownedLook(slot);
         if (level < kPerkLevels) {

@@ -38,7 +38,7 @@ class RetryStep {
   void pressed() { pressed_ = true; }
   // Once per frame step: whether the retry runs now.
   bool due(const KeyValueStore& store, const RewardedKeys& keys) {
-    const bool due = !pressed_ && store.hasKey(keys.retry.encoded());
+    const bool due = !pressed_ && hasKey(store, keys.retry);
     pressed_ = false;
     return due;
   }

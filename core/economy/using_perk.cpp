@@ -38,8 +38,8 @@ constexpr std::string_view kAbort = "Abort";
 void UsingPerk::GetBonus() {
   if (!Ellements || !Values) return;
   KeyValueStore& s = store();
-  if (s.hasKey(keys::UseDelay().encoded()) || s.hasKey(keys::UsePerk().encoded())) return;
-  if (s.hasKey(keys::AbortPerk().encoded())) takeOffAborted();
+  if (hasKey(s, keys::UseDelay()) || hasKey(s, keys::UsePerk())) return;
+  if (hasKey(s, keys::AbortPerk())) takeOffAborted();
   MaskTimer.setActive(true);
   TextTimer.setActive(true);
   ButtonBonus.setActive(false);
@@ -67,14 +67,14 @@ void UsingPerk::onFrame() {
   TimerText2.setText(cooldown_.text.of(cooldown_.left));
 
   KeyValueStore& s = store();
-  const bool usePerk = s.hasKey(keys::UsePerk().encoded());
-  const bool useDelay = s.hasKey(keys::UseDelay().encoded());
+  const bool usePerk = hasKey(s, keys::UsePerk());
+  const bool useDelay = hasKey(s, keys::UseDelay());
   if (!usePerk) active_.left = 0;
   if (!useDelay) cooldown_.left = 0;
   follow();
 
   // The active phase is over: the boost comes off and the cooldown starts.
-  if (useDelay && active_.left <= 0 && !s.hasKey(keys::TimerDelay().encoded())) {
+  if (useDelay && active_.left <= 0 && !hasKey(s, keys::TimerDelay())) {
     showPhase(cooldown_);
     if (!_flag) {
       Fill.setFill(1);
@@ -93,10 +93,10 @@ void UsingPerk::onFrame() {
     ButtonBonus.setActive(true);
     s.deleteKey(keys::UseDelay().encoded());
     s.deleteKey(keys::TimerDelay().encoded());
-    if (!s.hasKey(keys::AbortPerk().encoded())) dropBoost();
+    if (!hasKey(s, keys::AbortPerk())) dropBoost();
   }
 
-  if (s.hasKey(keys::AbortPerk().encoded())) takeOffAborted();
+  if (hasKey(s, keys::AbortPerk())) takeOffAborted();
   CheckerPerk();
 }
 
@@ -104,7 +104,7 @@ void UsingPerk::onFrame() {
 // highest owned level's stays. With none owned nothing changes.
 void UsingPerk::CheckerPerk() {
   for (int level = 1; level <= kPerkLevels; ++level) {
-    if (!store().hasKey(perkKey(level - 1).encoded())) continue;
+    if (!hasKey(store(), perkKey(level - 1))) continue;
     Off();
     Perk[static_cast<std::size_t>(level - 1)].setActive(true);
     Perks.setActive(true);
@@ -169,13 +169,13 @@ void UsingPerk::onQuit() { suspend(); }
 void UsingPerk::suspend() {
   follow();
   KeyValueStore& s = store();
-  if (s.hasKey(keys::UseDelay().encoded())) {
+  if (hasKey(s, keys::UseDelay())) {
     cooldown_.left = 0;
     s.deleteKey(keys::UseDelay().encoded());
     s.deleteKey(keys::TimerDelay().encoded());
     stop(cooldown_);
   }
-  if (s.hasKey(keys::UsePerk().encoded())) {
+  if (hasKey(s, keys::UsePerk())) {
     active_.left = 0;
     s.deleteKey(keys::UsePerk().encoded());
     s.setString(keys::AbortPerk().encoded(), kAbort);
@@ -185,7 +185,7 @@ void UsingPerk::suspend() {
   TextTimer.setActive(false);
   TextTimer2.setActive(false);
   ButtonBonus.setActive(true);
-  if (Boosted && s.hasKey(keys::AbortPerk().encoded()))
+  if (Boosted && hasKey(s, keys::AbortPerk()))
     writeBoost();
   else
     dropBoost();
@@ -256,7 +256,7 @@ void UsingPerk::onBegin() { resume(readBoost()); }
 // True when the record was there and read whole. A record read in part is
 // not trusted: the fields it touched go back to a fresh component's values.
 bool UsingPerk::readBoost() {
-  if (!store().hasKey(keys::PerkBoost().encoded())) return false;
+  if (!hasKey(store(), keys::PerkBoost())) return false;
   const LoadResult result = loadRecord(store(), keys::PerkBoost(), Saver, [this](auto& v) { bindValues(v); });
   keepIncompleteLoad(store(), log(), name(), keys::PerkBoost(), result);
   if (result.complete) return true;
@@ -279,10 +279,10 @@ void UsingPerk::dropBoost() { store().deleteKey(keys::PerkBoost().encoded()); }
 // boost is taken off by the first frame.
 void UsingPerk::resume(bool recorded) {
   KeyValueStore& s = store();
-  const bool usePerk = s.hasKey(keys::UsePerk().encoded());
-  const bool useDelay = s.hasKey(keys::UseDelay().encoded());
-  const bool timerDelay = s.hasKey(keys::TimerDelay().encoded());
-  if (s.hasKey(keys::AbortPerk().encoded())) {
+  const bool usePerk = hasKey(s, keys::UsePerk());
+  const bool useDelay = hasKey(s, keys::UseDelay());
+  const bool timerDelay = hasKey(s, keys::TimerDelay());
+  if (hasKey(s, keys::AbortPerk())) {
     Boosted = recorded;
     return;
   }

@@ -15,8 +15,8 @@ constexpr std::size_t kStart = 4;      // of StartText
 // set it; with either answer both are hidden.
 void StartScripts::onBegin() {
   KeyValueStore& s = store();
-  const bool on = s.hasKey(keys::TrainingOn().encoded());
-  const bool off = s.hasKey(keys::TrainingOff().encoded());
+  const bool on = hasKey(s, keys::TrainingOn());
+  const bool off = hasKey(s, keys::TrainingOff());
   if (!on || !off) {
     if (Texts) TrainingWant.setText(entry(Texts->Lang.TrainingSample, kQuestion));
     Training.setActive(true);

@@ -19,10 +19,10 @@ void move(Widgets& widgets, int from, int to) {
 // stays as the scene set it.
 void TrainingScript::onBegin() {
   KeyValueStore& s = store();
-  const bool end = s.hasKey(keys::TrainingEnd().encoded());
-  if (s.hasKey(keys::TrainingOn().encoded()) && !end) {
+  const bool end = hasKey(s, keys::TrainingEnd());
+  if (hasKey(s, keys::TrainingOn()) && !end) {
     Training.setActive(true);
-  } else if (end || s.hasKey(keys::TrainingOff().encoded())) {
+  } else if (end || hasKey(s, keys::TrainingOff())) {
     Training.setActive(false);
   }
 }

@@ -113,7 +113,7 @@ void AwayReport::showTexts() {
   MinersText.setText(text(dug ? away_text::kMinersDug : away_text::kNoMiners));
 
   // What the smelter will apply when its panel shows is already the run's.
-  const bool running = Smelt && store().hasKey(keys::StartMelt().encoded());
+  const bool running = Smelt && hasKey(store(), keys::StartMelt());
   SmeltText.setActive(running);
   if (!running) return;
   const double left = static_cast<double>(Smelt->Seconds) - (Melt ? Melt->SetTime : 0) -
@@ -126,7 +126,7 @@ void AwayReport::showTexts() {
 
 bool AwayReport::anyMinerOwned() {
   for (int miner = 1; miner <= kAutoMinerKeys; ++miner)
-    if (store().hasKey(autoMinerKey(miner).encoded())) return true;
+    if (hasKey(store(), autoMinerKey(miner))) return true;
   return false;
 }
 

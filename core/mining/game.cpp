@@ -39,7 +39,7 @@ const std::string& Game::text(Language::Table Language::*table, std::size_t inde
 }
 
 void Game::onCreate() {
-  if (store().hasKey(keys::SliderRound().encoded())) SaverSlider = store().getInt(keys::SliderRound().encoded());
+  if (hasKey(store(), keys::SliderRound())) SaverSlider = store().getInt(keys::SliderRound().encoded());
   Health.setValue(100);
   restoreUncollected();
 }
@@ -56,7 +56,7 @@ void Game::onFrame() {
   for (std::size_t i = 0; i < TextUI.size(); ++i)
     TextUI[i].setText(text(&Language::SampleText, sample_text::kMiningCaptions + i));
   if (Resource->Hp <= 0) Block();
-  if (store().hasKey(keys::StartMelt().encoded())) Ellements->TimerMelt += frameDelta();
+  if (hasKey(store(), keys::StartMelt())) Ellements->TimerMelt += frameDelta();
   signInIndicator();
   autoMinerCycles();
 }
@@ -75,7 +75,7 @@ void Game::FunctionUpdate() {
 // With two presence keys set, the later ore's text stays.
 void Game::hitPointText() {
   for (int ore = 0; ore < kOreCount; ++ore) {
-    if (!store().hasKey(presenceKey(ore).encoded())) continue;
+    if (!hasKey(store(), presenceKey(ore))) continue;
     std::string hitPoints(display_form::Integer(Resource->Hp).view());
     hitPoints += '/';
     hitPoints += display_form::Integer(kOreRules[ore].fullHp).view();
@@ -92,7 +92,7 @@ void Game::InfoText() {
 }
 
 void Game::signInIndicator() {
-  const bool signedIn = store().hasKey(keys::TrueSignIn().encoded());
+  const bool signedIn = hasKey(store(), keys::TrueSignIn());
   Connected.setActive(signedIn);
   DontConnected.setActive(!signedIn);
   Mask1.setActive(!signedIn);
@@ -105,7 +105,7 @@ void Game::Click() {
   if (!Resource || !Ellements || !Values) return;
   Resource->Hp = saturatingCast<int32_t>(int64_t{Resource->Hp} - tapDamage(Ellements->Power));
   float decrement = static_cast<float>(Ellements->Power);
-  if (store().hasKey(keys::UsePerk().encoded()))
+  if (hasKey(store(), keys::UsePerk()))
     decrement = static_cast<float>(Ellements->Power) / perkDivisor(Values->BonusPick);
   Health.setValue(Health.value() - decrement);
 }
@@ -135,7 +135,7 @@ void Game::breakReward() {
   const int64_t score = saturatingCast<int64_t>(depth);
   gameService().reportScore(score, LeaderBoard, [](bool) {});  // the answer is not needed
   for (int ore = 0; ore < kOreCount; ++ore)
-    if (store().hasKey(presenceKey(ore).encoded())) breakOre(ore);
+    if (hasKey(store(), presenceKey(ore))) breakOre(ore);
   Health.setValue(static_cast<float>(Resource->Hp));
 }
 

@@ -47,7 +47,7 @@ void Game::autoMinerCycles() {
   std::array<bool, kAutoMiners> owned{};
   bool anyOwed = false;
   for (int miner = 1; miner <= kAutoMiners; ++miner) {
-    owned[miner - 1] = store().hasKey(autoMinerKey(miner).encoded());
+    owned[miner - 1] = hasKey(store(), autoMinerKey(miner));
     double& owed = Times->owed(miner);
     // Time that passed before the miner was bought yields nothing.
     if (!owned[miner - 1]) owed = 0;
@@ -79,7 +79,7 @@ void Game::autoMinerCycles() {
 bool Game::autoMinersCatchingUp() {
   if (!Times) return false;
   for (int miner = 1; miner <= kAutoMiners; ++miner)
-    if (Times->owed(miner) >= kCycleSeconds && store().hasKey(autoMinerKey(miner).encoded())) return true;
+    if (Times->owed(miner) >= kCycleSeconds && hasKey(store(), autoMinerKey(miner))) return true;
   return false;
 }
 

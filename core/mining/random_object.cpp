@@ -16,7 +16,7 @@ namespace deepore {
 // Only "Stone" is looked at: another ore's key left over stays beside it
 // until the next spawn clears both.
 void RandomObject::onBegin() {
-  if (!store().hasKey(presenceKey(0).encoded()) && !_Flag) {
+  if (!hasKey(store(), presenceKey(0)) && !_Flag) {
     store().setInt(presenceKey(0).encoded(), Stones[0].key);
     _Flag = true;
   }

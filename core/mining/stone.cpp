@@ -14,7 +14,7 @@ void Stone::onFrame() {
 // test runs whether or not the one before did, so one hard tap passes
 // through the lighter stages within the frame and leaves the deepest shown.
 void Stone::HpHelper(int ore) {
-  if (!store().hasKey(presenceKey(ore).encoded())) return;
+  if (!hasKey(store(), presenceKey(ore))) return;
   const std::array<int32_t, 4>& from = kOreRules[ore].crackFrom;
   std::array<Widget, 4>& stages = Obj[ore].Stones;
   if (Hp <= from[0]) stages[0].setActive(true);

@@ -91,15 +91,14 @@ void AdsOrbex::cacheRewardedVideo() { adService().cache(kRewardedVideoKind); }
 void AdsOrbex::onRewardedVideoFinished(double /*amount*/, std::string_view /*name*/) {
   KeyValueStore& kv = store();
   for (const VideoRoute& route : kVideoRoutes) {
-    const std::string& request = route.request().encoded();
-    if (!kv.hasKey(request)) continue;
+    if (!hasKey(kv, route.request())) continue;
     for (const VideoGrant& grant : route.grants) {
       if (grant.text)
         kv.setString(grant.key().encoded(), grant.text);
       else
         kv.setInt(grant.key().encoded(), grant.number);
     }
-    kv.deleteKey(request);
+    kv.deleteKey(route.request().encoded());
   }
 }
 

@@ -50,7 +50,7 @@ void MeltDown::completeSmelt() {
 void MeltDown::ClearProgress() {
   if (!Ellemets || !DataSample) return;
   SampleData& run = *DataSample;
-  const int32_t count = hasKey(keys::StartMelt()) ? runningCount() : 0;
+  const int32_t count = hasKey(store(), keys::StartMelt()) ? runningCount() : 0;
   run.Seconds = 0;
   run.Effect = 0;
   Ellemets->TimerMelt = 0;

@@ -18,8 +18,7 @@ bool isOre(int32_t n) { return n >= 1 && n <= kOreCount; }
 
 }  // namespace
 
-bool MeltDown::hasKey(const StoreKey& key) { return store().hasKey(key.encoded()); }
-
+// A smelter the scene left without a language shows empty texts.
 const std::string& MeltDown::meltText(int index) const {
   return entry(shownLanguage(Texts).MeltSample, static_cast<std::size_t>(index));
 }
@@ -34,8 +33,8 @@ const std::string& MeltDown::sharedText(std::size_t index) const {
 void MeltDown::onFrame() {
   if (!Ellemets || !DataSample || !Values) return;  // the scene wires them
   SampleData& run = *DataSample;
-  const bool chosen = hasKey(keys::ChoicedOre());
-  bool started = hasKey(keys::StartMelt());
+  const bool chosen = hasKey(store(), keys::ChoicedOre());
+  bool started = hasKey(store(), keys::StartMelt());
   setCount(Ellemets->CountMelt);
   awayOnShownPanel(started);
   ChekerFunction(started);

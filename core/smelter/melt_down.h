@@ -244,7 +244,6 @@ class MeltDown : public Component {
   void OffImgUpgrade();
   void UpgradeComplete(std::span<double> Ell, int Mas, int Lv);
 
-  bool hasKey(const StoreKey& key);
   const std::string& meltText(int index) const;
   const std::string& sharedText(std::size_t index) const;
 

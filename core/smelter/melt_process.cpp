@@ -100,7 +100,7 @@ void MeltDown::catchUp(float seconds) {
 void MeltDown::TimerMethod() {
   if (!Ellemets || !DataSample) return;
   stopCountdown();
-  if (!hasKey(keys::StartMelt())) return;
+  if (!hasKey(store(), keys::StartMelt())) return;
   TimerMelt();
   catchUp(Ellemets->TimerMelt);
   Ellemets->TimerMelt = 0;
@@ -112,7 +112,7 @@ void MeltDown::TimerMethod() {
 // would start a smelt nobody paid for.
 void MeltDown::GoMeltDown() {
   if (!DataSample) return;
-  if (hasKey(keys::StartMelt())) {
+  if (hasKey(store(), keys::StartMelt())) {
     if (Timer) catchUp(static_cast<float>(Timer->SetTime));
     catchUp(DataSample->SampleTimer);
   }

@@ -34,10 +34,10 @@ void hideThenShow(Widgets& widgets, int hide, int show) {
 // With no answer stored yet the overlay is left as it is.
 void TrainingMelt::onFrame() {
   KeyValueStore& s = store();
-  const bool ended = s.hasKey(keys::TrainingEnd2().encoded());
-  if (s.hasKey(keys::TrainingOn().encoded()) && !ended)
+  const bool ended = hasKey(s, keys::TrainingEnd2());
+  if (hasKey(s, keys::TrainingOn()) && !ended)
     Training.setActive(true);
-  else if (s.hasKey(keys::TrainingOff().encoded()) || ended)
+  else if (hasKey(s, keys::TrainingOff()) || ended)
     Training.setActive(false);
   const Language::Table& texts = shownLanguage(Texts).TrainingSample;
   for (std::size_t i = 0; i < MeltText.size(); ++i) MeltText[i].setText(entry(texts, kFirstText + i));

@@ -25,7 +25,7 @@ void AutoSave::SaveNow() {
 bool AutoSave::watchedKeysChanged() {
   bool changed = false;
   for (Watched& w : watched_) {
-    const bool present = store().hasKey(w.key->encoded());
+    const bool present = hasKey(store(), *w.key);
     changed = changed || present != w.present;
     w.present = present;
   }

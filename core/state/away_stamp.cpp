@@ -10,7 +10,7 @@ double PlayStamp::cameBack(KeyValueStore& store, const WallClock& clock, Log& lo
   const StoreKey& key = *key_;
   const LocalDateTime now = clock.now();
   double span = 0;
-  if (store.hasKey(key.encoded())) {
+  if (hasKey(store, key)) {
     const std::string text = store.getString(key.encoded());
     LocalDateTime stamp;
     if (!parseDateTime(text, stamp)) {  // quoted in part: a damaged store may hold anything

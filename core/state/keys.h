@@ -1,4 +1,6 @@
 // Store keys that several components speak through, made (and encoded) once.
+// The names are the save's: a key renamed by one byte loses what was stored
+// under it.
 #pragma once
 
 #include <string>
@@ -36,63 +38,61 @@ inline constexpr int kPerkSlots = kPerkLines * kPerkLevels;
 const StoreKey& perkKey(int slot);  // slot 0..17
 const std::string& perkValue(int slot);
 
-// Keys that are flags between screens (their presence is what counts) or
-// small settings.
+// The keys known by their name alone, each reached as keys::Name(). Unless
+// its line says what it holds, only a key's presence counts, and the value
+// written under it is a fixed marker.
+#define DEEPORE_NAMED_KEYS(X)                                                                             \
+  /* Flags between screens, and small settings. */                                                        \
+  X(SliderRound)  /* the depth bar's band top, an integer */                                              \
+  X(UsePerk)      /* the pick perk is active */                                                           \
+  X(UseDelay)     /* a pick perk cycle (active phase and cooldown) runs */                                \
+  X(TimerDelay)   /* the pick perk's cooldown runs */                                                     \
+  X(AbortPerk)    /* an active phase was cut short; its boost is still on tap power */                    \
+  X(PerkBoost)    /* the record of a running pick perk cycle (UsingPerk) */                               \
+  X(StartMelt)    /* a smelt runs */                                                                      \
+  X(DontMelt)     /* a smelt runs away from the smelter screen: TimerMelt counts its frames */            \
+  X(TrueSignIn)   /* the player signed in to the game service */                                          \
+  X(DontVillage)  /* deleted on leaving the mining screen */                                              \
+  /* Wall-clock stamps of the last suspension, resumption or quit notice, as */                           \
+  /* "MM/DD/YYYY HH:MM:SS" text. */                                                                       \
+  X(TimeSaver3)  /* TimerAuto's */                                                                        \
+  X(TimeSaver2)  /* TimerMelt's */                                                                        \
+  /* The smelter and its tutorial. */                                                                     \
+  X(ChoicedOre)    /* the smelter's ore choice is confirmed */                                            \
+  X(TrainingOn)    /* the player asked for the tutorials (start screen) */                                \
+  X(TrainingOff)   /* the player declined them */                                                         \
+  X(TrainingEnd2)  /* the smelter tutorial was finished */                                                \
+  /* Rewarded bonuses. A bonus button leaves its request key; a video watched */                          \
+  /* to the end turns every request key present into its grant keys */                                    \
+  /* (AdsOrbex); the bonus controllers apply the grants on their own frames. */                           \
+  X(RewardedPurchaces)   /* request of the money bonus */                                                 \
+  X(RewardedMelt)        /* request of the smelter bonus */                                               \
+  X(RewardedBonuses)     /* request of the tap bonus */                                                   \
+  X(ViewAds)             /* money bonus granted once (never deleted) */                                   \
+  X(ViewAdsFlag)         /* money bonus grant to apply */                                                 \
+  X(TimerBonusMelt)      /* smelter bonus granted once (never deleted) */                                 \
+  X(TimerBonusFlagMelt)  /* smelter bonus grant to apply */                                               \
+  X(StartBonus)          /* tap bonus granted; stays while it runs */                                     \
+  X(StartTimerBonus)     /* tap bonus grant to start */                                                   \
+  /* Bonus retries and record, and the mining tutorial's end. A retry key */                              \
+  /* means a bonus button found no video ready: the press runs once more on */                            \
+  /* the next frame. */                                                                                   \
+  X(Cache1)       /* the money bonus asks again */                                                        \
+  X(Cache2)       /* the smelter bonus asks again */                                                      \
+  X(Cache3)       /* the tap bonus asks again */                                                          \
+  X(ValueBonus)   /* the record of the tap bonus (Bonuses) */                                             \
+  X(TrainingEnd)  /* the mining tutorial was finished */
+
 namespace keys {
-const StoreKey& SliderRound();  // the depth bar's band top, an integer
-const StoreKey& UsePerk();      // the pick perk is active
-const StoreKey& UseDelay();     // a pick perk cycle (active phase and cooldown) runs
-const StoreKey& TimerDelay();   // the pick perk's cooldown runs
-const StoreKey& AbortPerk();    // an active phase was cut short; its boost is still on tap power
-const StoreKey& PerkBoost();    // the record of a running pick perk cycle (UsingPerk)
-const StoreKey& StartMelt();    // a smelt runs
-const StoreKey& DontMelt();     // a smelt runs away from the smelter screen: TimerMelt counts its frames
-const StoreKey& TrueSignIn();   // the player signed in to the game service
-const StoreKey& DontVillage();  // deleted on leaving the mining screen
-// Wall-clock stamps of the last suspension, resumption or quit notice, as
-// "MM/DD/YYYY HH:MM:SS" text.
-const StoreKey& TimeSaver3();  // TimerAuto's
-const StoreKey& TimeSaver2();  // TimerMelt's
+#define DEEPORE_KEY_DECLARATION(name) const StoreKey& name();
+DEEPORE_NAMED_KEYS(DEEPORE_KEY_DECLARATION)
+#undef DEEPORE_KEY_DECLARATION
 }  // namespace keys
 
-// The smelter and its tutorial. Only their presence counts; the values
-// written are fixed markers.
-namespace keys {
-const StoreKey& ChoicedOre();    // the smelter's ore choice is confirmed
-const StoreKey& TrainingOn();    // the player asked for the tutorials (start screen)
-const StoreKey& TrainingOff();   // the player declined them
-const StoreKey& TrainingEnd2();  // the smelter tutorial was finished
-}  // namespace keys
-// Their markers; "StartMelt" and "DontMelt" are declared above.
+// Markers written under some of them.
 inline constexpr int kStartMeltMarker = 1111111111;
 inline constexpr int kChoicedOreMarker = 111111110;
 inline constexpr const char* kDontMeltMarker = "MeltDownDont";
-
-// Rewarded bonuses. A bonus button leaves its request key; a video watched to
-// the end turns every request key present into its grant keys (AdsOrbex); the
-// bonus controllers apply the grants on their own frames.
-namespace keys {
-const StoreKey& RewardedPurchaces();   // request of the money bonus
-const StoreKey& RewardedMelt();        // request of the smelter bonus
-const StoreKey& RewardedBonuses();     // request of the tap bonus
-const StoreKey& ViewAds();             // money bonus granted once (never deleted)
-const StoreKey& ViewAdsFlag();         // money bonus grant to apply
-const StoreKey& TimerBonusMelt();      // smelter bonus granted once (never deleted)
-const StoreKey& TimerBonusFlagMelt();  // smelter bonus grant to apply
-const StoreKey& StartBonus();          // tap bonus granted; stays while it runs
-const StoreKey& StartTimerBonus();     // tap bonus grant to start
-}  // namespace keys
-
-// Bonus retries and record, and the mining tutorial's end. A retry key means
-// a bonus button found no video ready: the press runs once more on the next
-// frame. Only presence counts; the values written are fixed markers.
-namespace keys {
-const StoreKey& Cache1();       // the money bonus asks again
-const StoreKey& Cache2();       // the smelter bonus asks again
-const StoreKey& Cache3();       // the tap bonus asks again
-const StoreKey& ValueBonus();   // the record of the tap bonus (Bonuses)
-const StoreKey& TrainingEnd();  // the mining tutorial was finished
-}  // namespace keys
 inline constexpr const char* kTrainingMarker = "Training";  // TrainingOn, TrainingOff, TrainingEnd, TrainingEnd2
 
 // Language keys, by language index 0..12 ("RussianLanguage" to

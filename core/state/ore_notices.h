@@ -19,6 +19,6 @@ inline void post(KeyValueStore& store, int notice) {
   store.setString(notificationKey(notice).encoded(), notificationValue(notice));
 }
 
-inline bool posted(const KeyValueStore& store, int notice) { return store.hasKey(notificationKey(notice).encoded()); }
+inline bool posted(const KeyValueStore& store, int notice) { return hasKey(store, notificationKey(notice)); }
 
 }  // namespace deepore::notices

@@ -32,8 +32,8 @@ std::span<double> Resource::stock(int ore) {
 // "UpdateValue" from loading. Both are rewritten only when every field that
 // was stored came back.
 void Resource::onCreate() {
-  const bool hadValue = store().hasKey(valueKey().encoded());
-  const bool hadUpdateValue = store().hasKey(updateValueKey().encoded());
+  const bool hadValue = hasKey(store(), valueKey());
+  const bool hadUpdateValue = hasKey(store(), updateValueKey());
   const bool valueComplete = !hadValue || GetValues();
   const bool updateValueComplete = !hadUpdateValue || GetValues2();
   if ((hadValue || hadUpdateValue) && valueComplete && updateValueComplete) {

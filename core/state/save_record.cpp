@@ -23,7 +23,7 @@ constexpr int kMostKeptCopies = 9;
 StoreKey keptKeyFor(const KeyValueStore& store, const StoreKey& key, const std::string& text) {
   for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
     StoreKey kept("Unreadable" + key.name() + (copy == 1 ? "" : std::to_string(copy)));
-    if (!store.hasKey(kept.encoded()) || copy == kMostKeptCopies) return kept;
+    if (!hasKey(store, kept) || copy == kMostKeptCopies) return kept;
     if (store.getString(kept.encoded()) == text) return kept;
   }
   return StoreKey("Unreadable" + key.name());  // not reached

@@ -185,7 +185,7 @@ struct LoadResult {
 // `record`, then reads the fields back through `bind`. Never writes.
 template <class Record, class Bind>
 LoadResult loadRecord(const KeyValueStore& store, const StoreKey& key, Record& record, Bind&& bind) {
-  if (!store.hasKey(key.encoded())) return {};
+  if (!hasKey(store, key)) return {};
   record = parseRecord<Record>(store.getString(key.encoded()));
   RecordLoader loader;
   bind(loader);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/state/base64.h"
+#include "platform/store.h"
 
 namespace deepore {
 
@@ -20,5 +21,8 @@ class StoreKey {
   std::string name_;
   std::string encoded_;
 };
+
+// Whether the store holds `key`: for most keys, their presence is all they say.
+inline bool hasKey(const KeyValueStore& store, const StoreKey& key) { return store.hasKey(key.encoded()); }
 
 }  // namespace deepore

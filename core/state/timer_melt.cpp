@@ -30,8 +30,8 @@ void TimerMelt::SaveTime() { leave(PlayStamp::Leaving::Save); }
 // Time away is owed only to a run: with none, whatever a notice measured is
 // dropped at the next frame.
 void TimerMelt::onFrame() {
-  if (Data && store().hasKey(keys::DontMelt().encoded())) Data->SampleTimer += frameDelta();
-  if (!store().hasKey(keys::StartMelt().encoded())) SetTime = 0;
+  if (Data && hasKey(store(), keys::DontMelt())) Data->SampleTimer += frameDelta();
+  if (!hasKey(store(), keys::StartMelt())) SetTime = 0;
 }
 
 void TimerMelt::GetData() {
@@ -45,7 +45,7 @@ void TimerMelt::SetData() { saveRecord(store(), recordKey(), value, [this](auto&
 // Added to what is still owed, as TimerAuto does; owed only to a running smelt.
 void TimerMelt::comeBack() {
   Times = stamp_.cameBack(store(), clock(), log(), name());
-  if (store().hasKey(keys::StartMelt().encoded())) SetTime += Times;
+  if (hasKey(store(), keys::StartMelt())) SetTime += Times;
   SetData();
 }
 

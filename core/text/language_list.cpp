@@ -27,7 +27,7 @@ std::string languageFilePath(int language) {
 
 int storedLanguage(const KeyValueStore& store) {
   for (int language = 0; language < kLanguageCount; ++language)
-    if (store.hasKey(languageKey(language).encoded())) return language;
+    if (hasKey(store, languageKey(language))) return language;
   return -1;
 }
 
