@@ -86,10 +86,10 @@ struct EconomyWorld {
   // Runs the first frame: the shop opens.
   void start() { engine->frame(kFrame); }
 
-  // Presses the operation and runs the frame that delivers it.
+  // Presses the button of the operation, as the page does, and runs the frame that delivers it.
   void press(const std::string& component, const std::string& operation, reflect::OpArg arg = {}) {
     std::string error;
-    ASSERT_TRUE(engine->queuePress(component, operation, arg, &error)) << error;
+    ASSERT_TRUE(engine->queueButtonPress(component, operation, arg, &error)) << error;
     engine->frame(kFrame);
   }
 

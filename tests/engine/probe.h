@@ -70,8 +70,9 @@ struct Probe : Component {
 };
 
 // An engine over a memory store with a scene "probe" of two probes A and B,
-// a tap target "Rock" (A's onTap, then B.Click) and a control binding A.Add 5
-// with B.Click.
+// a tap target "Rock" (A's onTap, then B.Click), a control binding A.Add 5
+// with B.Click and one that leaves A.Add's number to the press; and a scene
+// "other" of one probe C with a control.
 struct ProbeWorld {
   Journal journal;
   MemoryStore store;
@@ -87,8 +88,12 @@ struct ProbeWorld {
       b.add<Probe>("B").journal = &journal;
       b.tapTarget("Rock", "A", {{"B", "Click", {}}});
       b.control("AddButton", {{"A", "Add", int32_t{5}}, {"B", "Click", {}}});
+      b.control("OpenAddButton", {{"A", "Add", {}}, {"B", "Click", {}}});  // A.Add's number comes with the press
     };
-    catalog.scenes["other"] = [this](SceneBuilder& b) { b.add<Probe>("C").journal = &journal; };
+    catalog.scenes["other"] = [this](SceneBuilder& b) {
+      b.add<Probe>("C").journal = &journal;
+      b.control("OtherButton", {{"C", "Click", {}}});
+    };
     engine = std::make_unique<Engine>(catalog, EngineServices{&store, &clock, &log, &files, 1});
     engine->load("probe");
   }
