@@ -39,6 +39,30 @@ void Engine::adopt(std::vector<SceneComponent>& into, SceneBuilder& builder, UiR
   for (const auto& line : builder.warnings()) log().write("scene set-up: " + line);
 }
 
+// Once, after the scene is wired: a reference that points at nothing and a
+// control bound to what the scene does not have. Their guards keep the game
+// running; this says what is wrong.
+void Engine::warnMiswired() {
+  for (const SceneComponent& item : scene_)
+    for (const std::string& field : item.unwired(*item.component))
+      log().write("scene set-up: " + item.name + "." + field + " refers to no component; " + item.name +
+                  " skips what needs it");
+  for (const Control& control : controls_)
+    for (const OpBinding& binding : control.bindings) {
+      std::string why;
+      if (!bindingWired(binding, &why)) log().write("scene set-up: the control " + control.name + " cannot run: " + why);
+    }
+}
+
+// Whether the binding names an operation of a component of the scene. One
+// bound without the argument its operation takes is wired: the press brings it.
+bool Engine::bindingWired(const OpBinding& binding, std::string* error) {
+  if (checkBinding(binding, error)) return true;
+  if (!std::holds_alternative<std::monostate>(binding.arg)) return false;
+  return checkBinding({binding.component, binding.operation, int32_t{0}}, nullptr) ||
+         checkBinding({binding.component, binding.operation, std::string()}, nullptr);
+}
+
 SceneBuilder Engine::builder() {
   return SceneBuilder(&settings_.game, [this](const std::string& name) -> Component* {
     for (auto& item : process_)
@@ -91,6 +115,7 @@ bool Engine::load(const std::string& scene, std::string* error) {
   controls_ = std::move(builder.controls());
   taps_ = std::move(builder.taps());
   sceneName_ = scene;
+  warnMiswired();
   for (auto& item : scene_) item.component->onCreate();
   store().commit();
   return true;
@@ -263,7 +288,15 @@ void Engine::answerFileRequests() {
 
 // ------------------------------------------------------------ delayed calls
 
+// A name that is no operation of the target is refused here, when it is
+// scheduled, not only when it falls due.
 void Engine::invokeLater(Component& target, std::string_view operation, double seconds) {
+  const SceneComponent* e = entry(target.name());
+  std::string why = target.name() + " is not in the scene";
+  if (!e || e->component.get() != &target || !e->reflection->call(target, operation, {}, false, why)) {
+    log().write("invokeLater refused: " + why);
+    return;
+  }
   delayed_.push_back({nextDelayed_++, &target, std::string(operation), frameTime_ + std::max(0.0, seconds)});
 }
 

@@ -177,8 +177,9 @@ class Engine final : public Host {
   void answerFileRequests();
   void deliver(const Input& input);
   bool checkBinding(const OpBinding& binding, std::string* error);
+  bool bindingWired(const OpBinding& binding, std::string* error);
+  void warnMiswired();
   std::string sceneWithControl(const std::string& name);
-  void warnUnwired(const std::vector<SceneComponent>& components, std::size_t first);
   void runBindings(const std::vector<OpBinding>& bindings);
   void callOperation(Component& target, const std::string& operation, const reflect::OpArg& arg);
   void compactRoutines();
