@@ -12,12 +12,14 @@ const reflect::Json* SceneBuilder::setting(std::initializer_list<const char*> pa
     const auto it = at->find(key);
     at = it == at->end() ? nullptr : &*it;
   }
-  if (!at) {
-    std::string joined;
-    for (const char* key : path) joined += (joined.empty() ? "" : ".") + std::string(key);
-    warn("setting " + joined + " is missing; the built-in value stays");
-  }
+  if (!at) warn("setting " + settingName(path) + " is missing; the built-in value stays");
   return at;
+}
+
+std::string SceneBuilder::settingName(std::initializer_list<const char*> path) {
+  std::string name;
+  for (const char* key : path) name += (name.empty() ? "" : ".") + std::string(key);
+  return name;
 }
 
 }  // namespace deepore

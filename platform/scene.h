@@ -86,6 +86,8 @@ class SceneBuilder {
   // nothing; a missing setting is reported with warn(), and the caller warns
   // of one it finds of the wrong kind.
   const reflect::Json* setting(std::initializer_list<const char*> path);
+  // A setting's path as the warnings write it: "mining.stoneReward".
+  static std::string settingName(std::initializer_list<const char*> path);
   void warn(std::string line) { warnings_.push_back(std::move(line)); }
 
   // A process-wide component by name and type, or nullptr.

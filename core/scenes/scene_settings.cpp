@@ -5,12 +5,6 @@
 namespace deepore {
 namespace {
 
-std::string joined(std::initializer_list<const char*> path) {
-  std::string out;
-  for (const char* key : path) out += (out.empty() ? "" : ".") + std::string(key);
-  return out;
-}
-
 template <class Check, class Take>
 bool read(SceneBuilder& scene, std::initializer_list<const char*> path, const char* kind, Check check, Take take) {
   const reflect::Json* value = scene.setting(path);  // a missing one is warned there
@@ -18,7 +12,7 @@ bool read(SceneBuilder& scene, std::initializer_list<const char*> path, const ch
     take(*value);
     return true;
   }
-  if (value) scene.warn("setting " + joined(path) + " is not " + kind + "; the built-in value stays");
+  if (value) scene.warn("setting " + SceneBuilder::settingName(path) + " is not " + kind + "; the built-in value stays");
   return false;
 }
 

@@ -25,31 +25,23 @@ struct Holder : Component {
   }
 };
 
-struct MiswiredWorld {
-  Journal journal;
-  MemoryStore store;
-  ManualClock clock;
-  BufferedLog log;
-  FolderFiles files{""};
-  std::unique_ptr<Engine> engine;
-
-  MiswiredWorld() {
-    SceneCatalog catalog;
-    catalog.scenes["miswired"] = [this](SceneBuilder& b) {
-      Probe& a = b.add<Probe>("A");
-      a.journal = &journal;
-      b.add<Holder>("H").Target = &a;
-      b.control("JumpButton", {{"A", "Jump", {}}});
-      b.control("GoneButton", {{"Nobody", "Click", {}}});
-      b.control("AddButton", {{"A", "Add", {}}});  // the press brings the number: wired
-    };
-    engine = std::make_unique<Engine>(catalog, EngineServices{&store, &clock, &log, &files, 1});
-  }
-  Probe& probe() { return static_cast<Probe&>(*engine->find("A")); }
-};
+// A scene "miswired": H's second reference left unwired, two controls bound
+// to what the scene lacks and one bound without the number its operation takes.
+SceneCatalog miswiredScenes(Journal& journal) {
+  SceneCatalog catalog;
+  catalog.scenes["miswired"] = [&journal](SceneBuilder& b) {
+    Probe& a = b.add<Probe>("A");
+    a.journal = &journal;
+    b.add<Holder>("H").Target = &a;
+    b.control("JumpButton", {{"A", "Jump", {}}});
+    b.control("GoneButton", {{"Nobody", "Click", {}}});
+    b.control("AddButton", {{"A", "Add", {}}});  // the press brings the number: wired
+  };
+  return catalog;
+}
 
 TEST(Wiring, AMissingReferenceAndAMiswiredControlAreWarnedOnceAtSetUp) {
-  MiswiredWorld w;
+  ProbeWorld w(miswiredScenes, nullptr);
   ASSERT_TRUE(w.engine->load("miswired"));
   EXPECT_EQ(w.log.take(), (Lines{"scene set-up: H.Spare refers to no component; H skips what needs it",
                                  "scene set-up: the control JumpButton cannot run: A has no operation Jump; its "
@@ -61,7 +53,7 @@ TEST(Wiring, AMissingReferenceAndAMiswiredControlAreWarnedOnceAtSetUp) {
 }
 
 TEST(Wiring, ADelayedCallByAWrongNameIsRefusedWhenScheduled) {
-  MiswiredWorld w;
+  ProbeWorld w(miswiredScenes, nullptr);
   ASSERT_TRUE(w.engine->load("miswired"));
   w.log.take();
   struct Case {
@@ -72,10 +64,10 @@ TEST(Wiring, ADelayedCallByAWrongNameIsRefusedWhenScheduled) {
       {"Add", "invokeLater refused: A.Add takes an integer argument, e.g. Add 1"},
   };
   for (const auto& c : cases) {
-    w.probe().invokeLater(c.operation, 0.01);
+    w.probe("A").invokeLater(c.operation, 0.01);
     EXPECT_EQ(w.log.take(), Lines{c.line});
   }
-  w.probe().invokeLater("Later", 0.01);
+  w.probe("A").invokeLater("Later", 0.01);
   EXPECT_EQ(w.log.take(), Lines{});
   w.journal.take();
   for (int i = 0; i < 3; ++i) w.engine->frame(0.02);
