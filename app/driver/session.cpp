@@ -696,12 +696,13 @@ constexpr CommandInfo kCommands[] = {
      cmdPhysicsMode},
     {"physics", "physics                         run one physics step (manual mode)", cmdPhysics},
     {"tap", "tap [NAME]                      tap the stone (or the named object) with the next frame", cmdTap},
-    {"press", "press Component.Operation [ARG] run that operation alone with the next frame's input, as a control "
-              "bound only to it would",
+    {"press", "press Component.Operation [ARG] run that operation alone with the next frame's input, as a"
+              "\n                                  control bound only to it would",
      cmdPress},
-    {"press-control", "press-control NAME [ARG]        press the scene's control NAME with the next frame's input, as "
-                      "its button does: every operation bound to it, in order (dump lists them under controls); ARG "
-                      "goes to those bound without an argument",
+    {"press-control", "press-control NAME [ARG]        press the scene's control NAME with the next frame's input, as"
+                      "\n                                  its button does: every operation bound to it, in order (dump lists"
+                      "\n                                  them under controls); ARG goes to those bound without the argument"
+                      "\n                                  they take",
      cmdPressControl},
     {"suspend", "suspend                         the app is suspended", cmdSuspend},
     {"resume", "resume                          the app resumes", cmdResume},
