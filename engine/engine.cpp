@@ -47,6 +47,30 @@ void Engine::adopt(std::vector<SceneComponent>& into, SceneBuilder& builder, UiR
   for (const auto& line : builder.warnings()) log().write("scene set-up: " + line);
 }
 
+// Once, after the scene is wired: a reference that points at nothing and a
+// control bound to what the scene does not have. Their guards keep the game
+// running; this says what is wrong.
+void Engine::warnMiswired() {
+  for (const SceneComponent& item : scene_)
+    for (const std::string& field : item.unwired(*item.component))
+      log().write("scene set-up: " + item.name + "." + field + " refers to no component; " + item.name +
+                  " skips what needs it");
+  for (const Control& control : controls_)
+    for (const OpBinding& binding : control.bindings) {
+      std::string why;
+      if (!bindingWired(binding, &why)) log().write("scene set-up: the control " + control.name + " cannot run: " + why);
+    }
+}
+
+// Whether the binding names an operation of a component of the scene. One
+// bound without the argument its operation takes is wired: the press brings it.
+bool Engine::bindingWired(const OpBinding& binding, std::string* error) {
+  if (checkBinding(binding, error)) return true;
+  if (!std::holds_alternative<std::monostate>(binding.arg)) return false;
+  return checkBinding({binding.component, binding.operation, int32_t{0}}, nullptr) ||
+         checkBinding({binding.component, binding.operation, std::string()}, nullptr);
+}
+
 SceneBuilder Engine::builder() {
   return SceneBuilder(&settings_.game, [this](const std::string& name) -> Component* {
     for (auto& item : process_)
@@ -99,6 +123,7 @@ bool Engine::load(const std::string& scene, std::string* error) {
   controls_ = std::move(builder.controls());
   taps_ = std::move(builder.taps());
   sceneName_ = scene;
+  warnMiswired();
   for (auto& item : scene_) item.component->onCreate();
   store().commit();
   return true;
@@ -273,7 +298,15 @@ void Engine::answerFileRequests() {
 
 // ------------------------------------------------------------ delayed calls
 
+// A name that is no operation of the target is refused here, when it is
+// scheduled, not only when it falls due.
 void Engine::invokeLater(Component& target, std::string_view operation, double seconds) {
+  const SceneComponent* e = entry(target.name());
+  std::string why = target.name() + " is not in the scene";
+  if (!e || e->component.get() != &target || !e->reflection->call(target, operation, {}, false, why)) {
+    log().write("invokeLater refused: " + why);
+    return;
+  }
   delayed_.push_back({nextDelayed_++, &target, std::string(operation), frameTime_ + std::max(0.0, seconds)});
 }
 
@@ -307,7 +340,7 @@ void Engine::callOperation(Component& target, const std::string& operation, cons
 bool Engine::queueTap(const std::string& object, std::string* error) {
   for (const auto& tap : taps_) {
     if (object.empty() || tap.name == object) {
-      input_.push_back({true, tap.name, "", {}});
+      input_.push_back({tap.name, {}});
       return true;
     }
   }
@@ -323,20 +356,83 @@ bool Engine::queueTap(const std::string& object, std::string* error) {
   return false;
 }
 
+// Whether the binding's component is here and takes that operation with that argument.
+bool Engine::checkBinding(const OpBinding& binding, std::string* error) {
+  const SceneComponent* e = entry(binding.component);
+  std::string why;
+  if (!e)
+    why = "no component named " + binding.component + " in the scene";
+  else if (e->reflection->call(*e->component, binding.operation, binding.arg, false, why))
+    return true;
+  if (error) *error = why;
+  return false;
+}
+
 bool Engine::queuePress(const std::string& component, const std::string& operation, const reflect::OpArg& arg,
                         std::string* error) {
-  const SceneComponent* e = entry(component);
-  if (!e) {
-    if (error) *error = "no component named " + component + " in the scene";
-    return false;
-  }
-  std::string why;
-  if (!e->reflection->call(*e->component, operation, arg, false, why)) {
-    if (error) *error = why;
-    return false;
-  }
-  input_.push_back({false, component, operation, arg});
+  OpBinding binding{component, operation, arg};
+  if (!checkBinding(binding, error)) return false;
+  input_.push_back({"", {std::move(binding)}});
   return true;
+}
+
+bool Engine::queueControlPress(const std::string& name, const reflect::OpArg& arg, std::string* error) {
+  const auto control =
+      std::find_if(controls_.begin(), controls_.end(), [&](const Control& c) { return c.name == name; });
+  if (control == controls_.end()) {
+    if (error) {
+      const std::string home = sceneWithControl(name);
+      const std::string here = sceneName_.empty() ? "no scene is loaded" : "the " + sceneName_ + " scene has none";
+      *error = home.empty() ? "no scene has a control named " + name + "; dump lists the scene's controls"
+                            : name + " is a control of the " + home + " scene, and " + here;
+    }
+    return false;
+  }
+  std::vector<OpBinding> bindings = control->bindings;
+  if (!std::holds_alternative<std::monostate>(arg)) {
+    bool taken = false;
+    // It goes to the operations that want one and were bound without it.
+    for (OpBinding& binding : bindings) {
+      if (!std::holds_alternative<std::monostate>(binding.arg) || checkBinding(binding, nullptr)) continue;
+      binding.arg = arg;
+      taken = true;
+    }
+    if (!taken) {
+      if (error) *error = name + " takes no argument: its operations have their own or need none; press it without one";
+      return false;
+    }
+  }
+  for (const OpBinding& binding : bindings) {
+    std::string why;
+    if (!checkBinding(binding, &why)) {
+      if (error) *error = name + ": " + why;
+      return false;
+    }
+  }
+  input_.push_back({"", std::move(bindings)});
+  return true;
+}
+
+bool Engine::queueButtonPress(const std::string& component, const std::string& operation, const reflect::OpArg& arg,
+                              std::string* error) {
+  for (const Control& control : controls_) {
+    if (control.bindings.empty()) continue;
+    const OpBinding& first = control.bindings.front();
+    if (first.component == component && first.operation == operation && first.arg == arg)
+      return queueControlPress(control.name, {}, error);
+  }
+  return queuePress(component, operation, arg, error);
+}
+
+// Set up on a scratch builder, so only a refusal pays for it.
+std::string Engine::sceneWithControl(const std::string& name) {
+  for (const auto& [scene, setup] : catalog_.scenes) {
+    SceneBuilder scratch = builder();
+    setup(scratch);
+    for (const Control& control : scratch.controls())
+      if (control.name == name) return scene;
+  }
+  return {};
 }
 
 void Engine::runBindings(const std::vector<OpBinding>& bindings) {
@@ -350,23 +446,16 @@ void Engine::runBindings(const std::vector<OpBinding>& bindings) {
 }
 
 void Engine::deliver(const Input& input) {
-  if (input.isTap) {
-    for (const auto& tap : taps_) {
-      if (tap.name != input.target) continue;
-      if (Component* object = find(tap.component)) object->onTap();
-      runBindings(tap.bindings);
-      return;
-    }
+  if (input.tap.empty()) {
+    runBindings(input.bindings);
     return;
   }
-  // The control that binds this operation and argument runs all its bindings.
-  for (const auto& control : controls_)
-    for (const auto& binding : control.bindings)
-      if (binding.component == input.target && binding.operation == input.operation && binding.arg == input.arg) {
-        runBindings(control.bindings);
-        return;
-      }
-  if (Component* target = find(input.target)) callOperation(*target, input.operation, input.arg);
+  for (const auto& tap : taps_) {
+    if (tap.name != input.tap) continue;
+    if (Component* object = find(tap.component)) object->onTap();
+    runBindings(tap.bindings);
+    return;
+  }
 }
 
 // ------------------------------------------------------------ notices

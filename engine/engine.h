@@ -85,11 +85,20 @@ class Engine final : public Host {
   bool manualPhysics() const { return manualPhysics_; }
   void physicsStep();
 
-  // Queues a tap on the named object ("" = the scene's first tap target) or a
-  // press for the next frame. False with an error when nothing can take it.
+  // Input for the next frame's input phase; each is false with an error, and
+  // queues nothing, when nothing can take it.
+  // A tap on the named object ("" = the scene's first tap target).
   bool queueTap(const std::string& object, std::string* error);
+  // One operation alone, as a control bound only to it would run it.
   bool queuePress(const std::string& component, const std::string& operation, const reflect::OpArg& arg,
                   std::string* error);
+  // The scene's control `name`: every operation bound to it, in binding order.
+  // `arg`, when given, goes to the operations that take one and were bound without it.
+  bool queueControlPress(const std::string& name, const reflect::OpArg& arg, std::string* error);
+  // A page button, which names its control by the control's first binding: that
+  // control is pressed; an operation that begins no control runs alone.
+  bool queueButtonPress(const std::string& component, const std::string& operation, const reflect::OpArg& arg,
+                        std::string* error);
 
   // The app's notices. pause(true) suspends, pause(false) resumes.
   void pause(bool paused);
@@ -150,10 +159,8 @@ class Engine final : public Host {
     double due;
   };
   struct Input {
-    bool isTap;
-    std::string target;  // tap target name, or component for a press
-    std::string operation;
-    reflect::OpArg arg;
+    std::string tap;                  // the tapped object's name; empty for a press
+    std::vector<OpBinding> bindings;  // what a press runs
   };
 
   SceneBuilder builder();
@@ -169,6 +176,10 @@ class Engine final : public Host {
   void runRoutines();
   void answerFileRequests();
   void deliver(const Input& input);
+  bool checkBinding(const OpBinding& binding, std::string* error);
+  bool bindingWired(const OpBinding& binding, std::string* error);
+  void warnMiswired();
+  std::string sceneWithControl(const std::string& name);
   void runBindings(const std::vector<OpBinding>& bindings);
   void callOperation(Component& target, const std::string& operation, const reflect::OpArg& arg);
   void compactRoutines();

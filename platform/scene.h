@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/reflect.h"
+#include "platform/wiring.h"
 
 namespace deepore {
 
@@ -26,6 +27,8 @@ struct SceneComponent {
   std::unique_ptr<Component> component;
   const reflect::Reflection* reflection = nullptr;
   std::string name;
+  // Its reference fields that point at nothing (platform/wiring.h).
+  std::vector<std::string> (*unwired)(Component&) = nullptr;
 };
 
 // A button of the scene: pressing it runs every bound operation, in order.
@@ -54,7 +57,7 @@ class SceneBuilder {
   T& add(std::string name) {
     auto owned = std::make_unique<T>();
     T& ref = *owned;
-    components_.push_back({std::move(owned), &reflect::reflectionOf<T>(), std::move(name)});
+    components_.push_back({std::move(owned), &reflect::reflectionOf<T>(), std::move(name), &unwiredReferences<T>});
     return ref;
   }
 
@@ -80,8 +83,11 @@ class SceneBuilder {
   void shareHandle(std::string alias, std::string handle) { shared_[std::move(alias)] = std::move(handle); }
 
   // The settings member at a path of object keys ("mining", "stoneReward"), or
-  // nothing; a missing or mistyped setting is reported with warn().
-  const reflect::Json* setting(std::initializer_list<const char*> path) const;
+  // nothing; a missing setting is reported with warn(), and the caller warns
+  // of one it finds of the wrong kind.
+  const reflect::Json* setting(std::initializer_list<const char*> path);
+  // A setting's path as the warnings write it: "mining.stoneReward".
+  static std::string settingName(std::initializer_list<const char*> path);
   void warn(std::string line) { warnings_.push_back(std::move(line)); }
 
   // A process-wide component by name and type, or nullptr.

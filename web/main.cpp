@@ -189,8 +189,8 @@ const char* deepore_tap(const char* object) {
 const char* deepore_press(const char* component, const char* operation, const char* arg) {
   if (!session) return answer("the game is not running in this tab");
   std::string error;
-  session->engine().queuePress(component ? component : "", operation ? operation : "", parseArg(arg ? arg : ""),
-                               &error);
+  session->engine().queueButtonPress(component ? component : "", operation ? operation : "",
+                                     parseArg(arg ? arg : ""), &error);
   return answer(error);
 }
 

@@ -218,7 +218,8 @@ Result needRunning(Session::State& s, const char* command) {
 Result runFrames(Session::State& s, long long count, double dt, const char* command) {
   if (Result r = needRunning(s, command); !r.ok) return r;
   for (long long i = 0; i < count; ++i) {
-    // A hook may suspend nothing by itself, but a scene can quit the app.
+    // No hook can suspend or quit the app, so this stops nothing today; it
+    // keeps a refused frame from moving the wall clock.
     if (!s.engine->frame(dt)) break;
     s.clock.advance(dt);
   }
@@ -332,6 +333,17 @@ Result cmdPress(Session::State& s, std::string_view rest) {
   if (!s.engine->queuePress(std::string(target.substr(0, dot)), std::string(target.substr(dot + 1)),
                             parseArg(rest), &error))
     return refuse(error);
+  return okay();
+}
+
+Result cmdPressControl(Session::State& s, std::string_view rest) {
+  std::string_view name = firstWord(rest);
+  if (name.empty() || name.find('.') != std::string_view::npos)
+    return refuse("press-control takes a control's name and an optional argument, e.g. press-control ShopBuyButton3; "
+                  "dump lists the scene's controls");
+  if (Result r = needRunning(s, "press-control"); !r.ok) return r;
+  std::string error;
+  if (!s.engine->queueControlPress(std::string(name), parseArg(rest), &error)) return refuse(error);
   return okay();
 }
 
@@ -451,6 +463,25 @@ Json handlesJson(UiRegistry& registry, Json& out) {
   return out;
 }
 
+// A binding's argument as a press line writes it: " 3", " text", or nothing.
+std::string argText(const reflect::OpArg& arg) {
+  if (std::holds_alternative<int32_t>(arg)) return " " + std::to_string(std::get<int32_t>(arg));
+  if (std::holds_alternative<std::string>(arg)) return " " + std::get<std::string>(arg);
+  return "";
+}
+
+// Each control by name with what it runs, in order: "ShopHelper.Buy 3".
+Json controlsJson(const std::vector<Control>& controls) {
+  Json out = Json::object();
+  for (const Control& control : controls) {
+    Json bindings = Json::array();
+    for (const OpBinding& b : control.bindings)
+      bindings.push_back(b.component + "." + b.operation + argText(b.arg));
+    out[control.name] = std::move(bindings);
+  }
+  return out;
+}
+
 Result cmdDump(Session::State& s, std::string_view rest) {
   if (!trim(rest).empty()) return refuse("dump takes no argument");
   Json out = Json::object();
@@ -460,6 +491,7 @@ Result cmdDump(Session::State& s, std::string_view rest) {
   out["handles"] = Json::object();
   handlesJson(s.engine->processUi(), out["handles"]);
   handlesJson(s.engine->ui(), out["handles"]);
+  out["controls"] = controlsJson(s.engine->controls());
   out["store"] = storeJson(s, true);
   return okay(std::move(out));
 }
@@ -663,8 +695,14 @@ constexpr CommandInfo kCommands[] = {
      cmdPhysicsMode},
     {"physics", "physics                         run one physics step (manual mode)", cmdPhysics},
     {"tap", "tap [NAME]                      tap the stone (or the named object) with the next frame", cmdTap},
-    {"press", "press Component.Operation [ARG] press the control bound to that operation with the next frame",
+    {"press", "press Component.Operation [ARG] run that operation alone with the next frame's input, as a"
+              "\n                                  control bound only to it would",
      cmdPress},
+    {"press-control", "press-control NAME [ARG]        press the scene's control NAME with the next frame's input, as"
+                      "\n                                  its button does: every operation bound to it, in order (dump lists"
+                      "\n                                  them under controls); ARG goes to those bound without the argument"
+                      "\n                                  they take",
+     cmdPressControl},
     {"suspend", "suspend                         the app is suspended", cmdSuspend},
     {"resume", "resume                          the app resumes", cmdResume},
     {"quit", "quit                            the app quits", cmdQuit},
@@ -673,7 +711,7 @@ constexpr CommandInfo kCommands[] = {
     {"rng", "rng Component V...              the next draws of that component's generator", cmdRng},
     {"get", "get PATH                        read a field or UI handle, e.g. Resource.Stone[0]", cmdGet},
     {"set", "set PATH VALUE                  write a field or a handle member", cmdSet},
-    {"dump", "dump                            every component field, UI handle and the store", cmdDump},
+    {"dump", "dump                            every component field, UI handle, control and the store", cmdDump},
     {"store", "store                           the store by key name", cmdStore},
     {"store-raw", "store-raw                       the store by raw (encoded) key", cmdStoreRaw},
     {"store-set", "store-set NAME int|string VALUE write a key (VALUE is the rest of the line)", cmdStoreSet},

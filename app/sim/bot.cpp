@@ -75,9 +75,17 @@ void Bot::frames(int count) {
 // ------------------------------------------------------------ [start]
 
 std::string Bot::startNewGame() {
-  const char* const steps[] = {"scene first", "frame",        "scene start",           "frame",
-                               "signin ok",   "frame",        "press StartScripts.No", "frame",
-                               "press Decay.NextLevel 2",     "frame",                 "run 0.7",
+  const char* const steps[] = {"scene first",
+                               "frame",
+                               "scene start",
+                               "frame",
+                               "signin ok",
+                               "frame",
+                               "press-control TrainingNoButton",
+                               "frame",
+                               "press-control StartButton",
+                               "frame",
+                               "run 0.7",
                                "frame"};
   for (const char* step : steps)
     if (!ok(session_.run(step))) return std::string("starting a new game: \"") + step + "\" was refused";
@@ -126,7 +134,7 @@ void Bot::welcomeBack() {
   Game& game = component<Game>(session_, "Game");
   for (int i = 0; i < kMostCatchUpFrames && game.autoMinersCatchingUp(); ++i) frame();
   if (!component<AwayReport>(session_, "AwayReport").Panel.isActive()) return;
-  command("press AwayReport.Close");
+  command("press-control AwayCloseButton");
   frame();
   ++counts_.awayReportsClosed;
 }
@@ -134,7 +142,7 @@ void Bot::welcomeBack() {
 // Closing the reward panel pays what the auto-miners mined, half a second later.
 void Bot::collectAutoMinerRewards() {
   if (!component<Game>(session_, "Game").RewardPanel.isActive()) return;
-  command("press Game.ExitReward");
+  command("press-control RewardCloseButton");
   frames(7);
 }
 
@@ -166,25 +174,25 @@ bool Bot::smelterNeedsTending() {
 void Bot::tendSmelter(bool leavingSoon) {
   auto& melt = component<MeltDown>(session_, "MeltDown");
   Resource& r = resource();
-  command("press Game.GoMelt");
+  command("press-control MeltButton");
   frame();
   if (melt.CompleteMelted.isActive()) {
-    command("press MeltDown.BackBuy");
+    command("press-control MeltErrorCloseButton");
     frames(4);
   }
   for (int i = 0; i < kMostPresses && upgradeAffordable(); ++i) {
     const int32_t before = r.LvMelt;
-    command("press MeltDown.UpgradeOn");
+    command("press-control MeltUpgradeOpenButton");
     frame();
-    command("press MeltDown.BuyUpgrade");
+    command("press-control MeltUpgradeBuyButton");
     frame();
-    command("press MeltDown.BackUpgrade");
+    command("press-control MeltUpgradeCloseButton");
     frames(7);
     if (r.LvMelt == before) break;
     ++counts_.smelterUpgrades;
   }
   if (!melt.ClearButton.isActive()) startSmelt(leavingSoon);
-  command("press MeltDown.BackMethod");
+  command("press-control MeltBackButton");
   frame();
 }
 
@@ -223,20 +231,20 @@ void Bot::startSmelt(bool leavingSoon) {
   if (ore < 0) return;
   Resource& r = resource();
   auto& melt = component<MeltDown>(session_, "MeltDown");
-  command("press MeltDown.ChoiceOre " + std::to_string(ore));
+  command("press-control MeltOreButton" + std::to_string(ore));
   frame();
-  command("press MeltDown.ChoiceImage");
+  command("press-control MeltChoiceConfirmButton");
   frame();
   for (int i = 0; i < kMostPresses && r.CountMelt != batches; ++i) {
-    command(r.CountMelt < batches ? "press MeltDown.PlusCount" : "press MeltDown.MinusCount");
+    command(r.CountMelt < batches ? "press-control MeltPlusButton" : "press-control MeltMinusButton");
     frame();
   }
-  command("press MeltDown.ProcessOn");
+  command("press-control MeltStartButton");
   frame();
   if (melt.ClearButton.isActive()) {
     ++counts_.smeltsStarted;
   } else {
-    command("press MeltDown.BackBuy");
+    command("press-control MeltErrorCloseButton");
     frames(4);
   }
 }
@@ -249,7 +257,7 @@ void Bot::buyPicks() {
   for (int pick = kShopItems - 1; pick >= 0; --pick) {
     for (int i = 0; i < kMostPresses && r.stock(pick)[1] >= r.Costs[pick]; ++i) {
       const int32_t before = r.BuyCount[pick];
-      command("press ShopHelper.Buy " + std::to_string(pick));
+      command("press-control ShopBuyButton" + std::to_string(pick));
       frame();
       if (r.BuyCount[pick] == before) break;
       ++counts_.picksBought;
@@ -257,7 +265,7 @@ void Bot::buyPicks() {
     }
   }
   if (!bought) return;
-  command("press ShopHelper.ExitError");
+  command("press-control ShopErrorCloseButton");
   frames(4);
 }
 
@@ -267,7 +275,7 @@ void Bot::buyPerks() {
   ResourceValue& v = values();
   if (v.Perk <= 0 || v.Perk <= perkPointsTried_) return;
   auto& perks = component<PerkControler>(session_, "PerkControler");
-  command("press Game.PerkOn");
+  command("press-control PerkOpenButton");
   frame();
   for (bool bought = true; bought;) {
     bought = false;
@@ -276,24 +284,24 @@ void Bot::buyPerks() {
       while (level <= kPerkLevels && perks.BuyingPanel[kPerkLine[i] * kPerkLevels + level - 1].isActive()) ++level;
       if (level > kPerkLevels) continue;
       const int32_t before = v.Perk;
-      command("press PerkControler." + std::string(kPerkOrder[i]) + " " + std::to_string(level));
+      command("press-control " + std::string(kPerkOrder[i]) + "Button" + std::to_string(level));
       frame();
-      command("press PerkControler.Buy");
+      command("press-control PerkBuyButton");
       frame();
       if (v.Perk < before) {
         ++counts_.perksBought;
         bought = true;
         frame();  // the owned look is rebuilt from the store in the next frame
       } else {
-        command("press PerkControler.BackError");
+        command("press-control PerkErrorCloseButton");
         frame();
       }
     }
   }
   perkPointsTried_ = v.Perk;
-  command("press PerkControler.BackConfirnPanel");
+  command("press-control PerkConfirmBackButton");
   frame();
-  command("press Game.PerkOff");
+  command("press-control PerkCloseButton");
   frames(10);
 }
 
@@ -301,7 +309,7 @@ void Bot::buyPerks() {
 void Bot::useBoost() {
   auto& boost = component<UsingPerk>(session_, "UsingPerk");
   if (!boost.Perks.isActive() || !boost.ButtonBonus.isActive() || boost.MaskTimer.isActive()) return;
-  command("press UsingPerk.GetBonus");
+  command("press-control PerkBonusButton");
   frame();
   ++counts_.perkBoosts;
 }
@@ -328,10 +336,10 @@ void Bot::buyAutoMiner() {
   ResourceValue& v = values();
   if (session_.engine().store().hasKey(autoMinerKey(row + 1).encoded()) || v.Money < minerPrice(row)) return;
   const double before = v.Money;
-  command("press AutoCaveng.BuyAuto " + std::to_string(row + 1));
+  command("press-control AutoBuyButton" + std::to_string(row + 1));
   frame();
   if (v.Money < before) ++counts_.autoMinersBought;
-  command("press AutoCaveng.ExitError");
+  command("press-control AutoErrorCloseButton");
   frames(4);
 }
 
@@ -341,14 +349,14 @@ void Bot::buyAutoMiner() {
 // (longer than two videos, or the video is not worth its time); else double
 // tap power for a minute; else money.
 void Bot::watchVideo() {
-  const char* press = "press AdsPurchase.OnBonus";
+  const char* press = "press-control MoneyBonusButton";
   int64_t* kind = &counts_.moneyVideos;
   if (!goingForMiner(minerRow())) {
     if (component<MeltDown>(session_, "MeltDown").ClearButton.isActive() && smeltSecondsLeft() > 2 * kVideoSeconds) {
-      press = "press BonusMelt.OnBonus";
+      press = "press-control MeltBonusButton";
       kind = &counts_.smelterVideos;
     } else if (component<Bonuses>(session_, "Bonuses").BonusButton.isActive()) {
-      press = "press Bonuses.GetBonus";
+      press = "press-control TapBonusButton";
       kind = &counts_.tapVideos;
     }
   }
@@ -365,7 +373,7 @@ void Bot::watchVideo() {
   }
   frames(2);
   if (component<AdsPurchase>(session_, "AdsPurchase").Purchase.isActive()) {
-    command("press MoneyBonusCloser.Close");
+    command("press-control MoneyBonusCloseButton");
     frames(4);
   }
   buyAutoMiner();

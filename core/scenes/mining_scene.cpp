@@ -41,7 +41,7 @@ void miningScene(SceneBuilder& scene) {
   if (markers && markers->is_array() && markers->size() == kOreCount &&
       std::all_of(markers->begin(), markers->end(), [](const auto& m) { return m.is_number_integer(); })) {
     for (int ore = 0; ore < kOreCount; ++ore) spawner.Stones[ore].key = (*markers)[ore].get<int32_t>();
-  } else {
+  } else if (markers) {
     scene.warn("setting mining.presenceMarkers is not 22 whole numbers; the markers stay 0");
   }
   readServiceIds(scene, game);

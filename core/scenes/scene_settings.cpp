@@ -5,21 +5,14 @@
 namespace deepore {
 namespace {
 
-std::string joined(std::initializer_list<const char*> path) {
-  std::string out;
-  for (const char* key : path) out += (out.empty() ? "" : ".") + std::string(key);
-  return out;
-}
-
 template <class Check, class Take>
 bool read(SceneBuilder& scene, std::initializer_list<const char*> path, const char* kind, Check check, Take take) {
-  const reflect::Json* value = scene.setting(path);
+  const reflect::Json* value = scene.setting(path);  // a missing one is warned there
   if (value && check(*value)) {
     take(*value);
     return true;
   }
-  scene.warn("setting " + joined(path) + (value ? " is not " : " is missing; expected ") + kind +
-             "; the built-in value stays");
+  if (value) scene.warn("setting " + SceneBuilder::settingName(path) + " is not " + kind + "; the built-in value stays");
   return false;
 }
 

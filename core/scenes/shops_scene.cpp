@@ -18,7 +18,7 @@ void readStartingPrices(SceneBuilder& scene, Resource& resource) {
                   [](const auto& p) { return p.is_number_integer() && p.template get<int64_t>() > 0 &&
                                              p.template get<int64_t>() <= INT32_MAX; })) {
     for (int pick = 0; pick < kShopItems; ++pick) resource.Costs[pick] = (*prices)[pick].get<int32_t>();
-  } else {
+  } else if (prices) {
     scene.warn("setting shop.startingPrices is not 22 positive whole numbers; the prices stay 0");
   }
 }

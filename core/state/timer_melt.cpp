@@ -16,9 +16,6 @@ const StoreKey& recordKey() {
 }  // namespace
 
 void TimerMelt::onCreate() {
-  if (!Data) log().write(name() + ": Data is not set; the scene must point it at its SampleData, or no away frames are counted");
-  if (!Ellements)
-    log().write(name() + ": Ellements is not set; the frames of a smelt away from its panel are lost when the game is left");
   GetData();
   comeBack();
 }

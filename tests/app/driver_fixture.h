@@ -45,12 +45,12 @@ struct Driver {
 // A smelt of plain stone (30 raw units, which must be there) started through
 // the smelter's controls, made `seconds` long, and its panel left.
 inline void startLongSmelt(Driver& d, int seconds) {
-  for (const char* line : {"press Game.GoMelt", "frame", "press MeltDown.ChoiceOre 0", "frame",
-                           "press MeltDown.ChoiceImage", "frame", "press MeltDown.ProcessOn", "frame"})
+  for (const char* line : {"press-control MeltButton", "frame", "press-control MeltOreButton0", "frame",
+                           "press-control MeltChoiceConfirmButton", "frame", "press-control MeltStartButton", "frame"})
     d.value(line);
   d.value("set SampleData.Seconds " + std::to_string(seconds));
   d.value("set SampleData.SaverSlider " + std::to_string(seconds));
-  d.value("press MeltDown.BackMethod");
+  d.value("press-control MeltBackButton");
 }
 
 }  // namespace deepore::drive::testing

@@ -182,7 +182,7 @@ TEST(SaveTransfer, TheOldGameNeverWritesOverTheImport) {
       {"playing", {}},
       {"suspended", {"suspend"}},
       {"quit", {"quit"}},
-      {"on the start screen", {"press Game.GoNextScene", "frames 120"}},
+      {"on the start screen", {"press-control LeaveButton", "frames 120"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

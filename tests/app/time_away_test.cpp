@@ -76,7 +76,7 @@ TEST(TimeAway, EveryWayOfLeavingIsCreditedOnce) {
       {"hidden and closed, opened again", {"suspend", "quit"}, 7230, andThen({"restart"}, kStart), 0},
       {"suspended, quit an hour later, started again", {"suspend", "clock +3600", "quit"}, 3630,
        andThen({"restart"}, kStart), 3600},
-      {"left for the start screen, back after a while", {"press Game.GoNextScene", "frames 120"}, 630,
+      {"left for the start screen, back after a while", {"press-control LeaveButton", "frames 120"}, 630,
        {"scene mining"}, 2},
   };
   for (const Way& way : ways) {
@@ -124,7 +124,7 @@ TEST(TimeAway, EveryWayOfLeavingIsCreditedOnce) {
     EXPECT_EQ(d.value("get AwayReport.Panel")["active"], false) << "a second away for no time shows nothing";
 
     const double beforeOpening = smeltLeft(d);
-    d.value("press Game.GoMelt");
+    d.value("press-control MeltButton");
     d.value("frame");
     EXPECT_NEAR(d.value("get SampleData.Seconds").get<double>(), beforeOpening - 1, 0.01)
         << "the panel applies it all; its countdown takes its first second at once";

@@ -72,7 +72,7 @@ async function collect(game, page) {
   await game.control('Game.ExitReward', undefined, page).click();
   await expect(game.ui('Game.RewardPanel', page)).toBeHidden();
   const [collected] = await game.look(['get Resource.Stone'], page);
-  const [, , again, kept] = await game.look(['press Game.ExitReward', 'run 0.6', 'get Resource.Stone', 'get TimerAuto.Uncollected'], page);
+  const [, , again, kept] = await game.look(['press-control RewardCloseButton', 'run 0.6', 'get Resource.Stone', 'get TimerAuto.Uncollected'], page);
   expect(again, 'the stock after a second close').toEqual(collected);
   expect(kept, 'the ore kept to offer again').toEqual(kept.map(() => 0));
   return collected;

@@ -108,7 +108,7 @@ test('the tap bonus and the perk boost count down as 0:ss', async ({ game, page 
   await expect(game.service('video')).toHaveCount(0, { timeout: 15_000 });
   await expect(game.ui('Bonuses.TimerBonuses')).toBeVisible();
   // The boost's countdown runs without a perk owned; its icons stay hidden.
-  await game.drive('press UsingPerk.GetBonus');
+  await game.drive('press-control PerkBonusButton');
   await expect.poll(async () => (await game.drive('get UsingPerk.TextTimer')).active).toBe(true);
   await game.shot('countdowns');
   for (const ui of ['Bonuses.TimerText', 'UsingPerk.TimerText']) {

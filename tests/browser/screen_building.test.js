@@ -76,7 +76,7 @@ test('a scene whose layout is late shows once it comes, with what the game did m
   await expect.poll(() => page.evaluate(() => window.deepore.visitedScenes().at(-1))).toBe('mining');
   // The game plays on without its screen: a pick bought, with its sound.
   await game.drive('set Resource.Stone[1] 3');
-  await game.drive('press ShopHelper.Buy 0');
+  await game.drive('press-control ShopBuyButton0');
   await expect.poll(() => page.evaluate(() => window.soundsHeard)).toEqual(['ShopSounds.Sounds']);
   await expect(page.locator('body')).not.toHaveAttribute('data-scene', 'mining');
 

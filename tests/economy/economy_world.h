@@ -43,11 +43,12 @@ struct EconomyWorld : MiningWorld {
   // Runs the first frame: the shop opens.
   void start() { frame(); }
 
-  // Presses the control bound to the operation and argument (or runs the
-  // operation alone) and runs the frame that delivers it.
+  // Presses the button of the operation and argument, as the page does (or
+  // runs the operation alone where no button has it), and runs the frame
+  // that delivers it.
   void press(const std::string& component, const std::string& operation, reflect::OpArg arg = {}) {
     std::string error;
-    ASSERT_TRUE(engine->queuePress(component, operation, arg, &error)) << error;
+    ASSERT_TRUE(engine->queueButtonPress(component, operation, arg, &error)) << error;
     frame();
   }
 

@@ -1,4 +1,6 @@
 // The order of hooks, input, delayed calls and routines within frames.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "probe.h"
@@ -22,13 +24,53 @@ TEST(FrameOrder, TapsAndPressesComeBeforeFrameStepsInArrivalOrder) {
   w.engine->frame(0.01);
   w.journal.take();
   std::string error;
-  ASSERT_TRUE(w.engine->queuePress("A", "Add", int32_t{5}, &error)) << error;  // bound to a control
-  ASSERT_TRUE(w.engine->queueTap("", &error)) << error;                       // the first target: Rock
-  ASSERT_TRUE(w.engine->queuePress("B", "Add", int32_t{2}, &error)) << error;  // no control: runs alone
+  ASSERT_TRUE(w.engine->queueControlPress("AddButton", {}, &error)) << error;  // every binding
+  ASSERT_TRUE(w.engine->queueTap("", &error)) << error;                        // the first target: Rock
+  ASSERT_TRUE(w.engine->queuePress("B", "Add", int32_t{2}, &error)) << error;   // the operation alone
   EXPECT_TRUE(w.journal.lines.empty()) << "input waits for the next frame";
   w.engine->frame(0.01);
   EXPECT_EQ(w.journal.take(), (Lines{"A.Add 5", "B.Click", "A.onTap", "B.Click", "B.Add 2", "A.onFrame",
                                      "B.onFrame"}));
+}
+
+// A press runs what it names and nothing more: an operation alone even where a
+// control binds it, a control with all its bindings, a page button the control
+// it begins.
+TEST(FrameOrder, EachPressRunsWhatItNames) {
+  struct Case {
+    const char* what;
+    std::function<bool(Engine&, std::string*)> press;
+    Lines runs;
+  } cases[] = {
+      {"an operation that begins a control", [](Engine& e, std::string* error) {
+         return e.queuePress("A", "Add", int32_t{5}, error);
+       }, {"A.Add 5"}},
+      {"an operation later in a control", [](Engine& e, std::string* error) {
+         return e.queuePress("B", "Click", {}, error);
+       }, {"B.Click"}},
+      {"a control", [](Engine& e, std::string* error) { return e.queueControlPress("AddButton", {}, error); },
+       {"A.Add 5", "B.Click"}},
+      {"a control whose open binding takes the press's argument", [](Engine& e, std::string* error) {
+         return e.queueControlPress("OpenAddButton", int32_t{7}, error);
+       }, {"A.Add 7", "B.Click"}},
+      {"the page's button of a control", [](Engine& e, std::string* error) {
+         return e.queueButtonPress("A", "Add", int32_t{5}, error);
+       }, {"A.Add 5", "B.Click"}},
+      {"the page's button of an operation later in a control", [](Engine& e, std::string* error) {
+         return e.queueButtonPress("B", "Click", {}, error);
+       }, {"B.Click"}},
+  };
+  for (const auto& c : cases) {
+    ProbeWorld w;
+    w.engine->frame(0.01);
+    w.journal.take();
+    std::string error;
+    ASSERT_TRUE(c.press(*w.engine, &error)) << c.what << ": " << error;
+    w.engine->frame(0.01);
+    Lines runs = c.runs;
+    runs.insert(runs.end(), {"A.onFrame", "B.onFrame"});
+    EXPECT_EQ(w.journal.take(), runs) << c.what;
+  }
 }
 
 TEST(FrameOrder, BadInputIsRefusedWithAReasonAndQueuesNothing) {
@@ -46,6 +88,21 @@ TEST(FrameOrder, BadInputIsRefusedWithAReasonAndQueuesNothing) {
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(w.engine->queuePress(c.component, c.operation, c.arg, &error));
+    EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+  }
+  struct ControlCase {
+    std::string name;
+    reflect::OpArg arg;
+    std::string errorPart;
+  } controlCases[] = {
+      {"NoSuchButton", {}, "no scene has a control named NoSuchButton"},
+      {"OtherButton", {}, "OtherButton is a control of the other scene, and the probe scene has none"},
+      {"AddButton", int32_t{3}, "AddButton takes no argument"},
+      {"OpenAddButton", {}, "OpenAddButton: A.Add takes an integer argument"},
+  };
+  for (const auto& c : controlCases) {
+    std::string error;
+    EXPECT_FALSE(w.engine->queueControlPress(c.name, c.arg, &error)) << c.name;
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
   }
   std::string error;

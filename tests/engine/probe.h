@@ -69,9 +69,28 @@ struct Probe : Component {
   }
 };
 
-// An engine over a memory store with a scene "probe" of two probes A and B,
-// a tap target "Rock" (A's onTap, then B.Click) and a control binding A.Add 5
-// with B.Click.
+// A scene "probe" of two probes A and B, a tap target "Rock" (A's onTap,
+// then B.Click), a control binding A.Add 5 with B.Click and one that leaves
+// A.Add's number to the press; and a scene "other" of one probe C with a control.
+inline SceneCatalog probeScenes(Journal& journal) {
+  SceneCatalog catalog;
+  catalog.scenes["probe"] = [&journal](SceneBuilder& b) {
+    b.add<Probe>("A").journal = &journal;
+    b.add<Probe>("B").journal = &journal;
+    b.tapTarget("Rock", "A", {{"B", "Click", {}}});
+    b.control("AddButton", {{"A", "Add", int32_t{5}}, {"B", "Click", {}}});
+    b.control("OpenAddButton", {{"A", "Add", {}}, {"B", "Click", {}}});  // A.Add's number comes with the press
+  };
+  catalog.scenes["other"] = [&journal](SceneBuilder& b) {
+    b.add<Probe>("C").journal = &journal;
+    b.control("OtherButton", {{"C", "Click", {}}});
+  };
+  return catalog;
+}
+
+// An engine over a memory store with the scenes `scenes` makes over the
+// world's journal (the probe scenes, unless a test brings its own), with
+// `first` loaded (none when null).
 struct ProbeWorld {
   Journal journal;
   MemoryStore store;
@@ -80,17 +99,9 @@ struct ProbeWorld {
   FolderFiles files{""};
   std::unique_ptr<Engine> engine;
 
-  ProbeWorld() {
-    SceneCatalog catalog;
-    catalog.scenes["probe"] = [this](SceneBuilder& b) {
-      b.add<Probe>("A").journal = &journal;
-      b.add<Probe>("B").journal = &journal;
-      b.tapTarget("Rock", "A", {{"B", "Click", {}}});
-      b.control("AddButton", {{"A", "Add", int32_t{5}}, {"B", "Click", {}}});
-    };
-    catalog.scenes["other"] = [this](SceneBuilder& b) { b.add<Probe>("C").journal = &journal; };
-    engine = std::make_unique<Engine>(catalog, EngineServices{&store, &clock, &log, &files, 1});
-    engine->load("probe");
+  explicit ProbeWorld(SceneCatalog (*scenes)(Journal&) = probeScenes, const char* first = "probe") {
+    engine = std::make_unique<Engine>(scenes(journal), EngineServices{&store, &clock, &log, &files, 1});
+    if (first) engine->load(first);
   }
   Probe& probe(const std::string& name) { return static_cast<Probe&>(*engine->find(name)); }
 };

@@ -62,10 +62,10 @@ struct MiningWorld : GameWorld {
     std::string error;
     ASSERT_TRUE(engine->queueTap("Stone", &error)) << error;
   }
-  // Presses the control bound to the operation of Game (or runs it alone).
+  // Presses the button of the operation of Game, as the page does (or runs it alone).
   void press(const char* operation, const char* component = "Game") {
     std::string error;
-    ASSERT_TRUE(engine->queuePress(component, operation, {}, &error)) << error;
+    ASSERT_TRUE(engine->queueButtonPress(component, operation, {}, &error)) << error;
   }
 
   // The next rolls of the spawner.

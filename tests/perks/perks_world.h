@@ -51,11 +51,11 @@ struct PerksWorld : MiningWorld {
   PerkControler& perks() { return static_cast<PerkControler&>(*engine->find("PerkControler")); }
   UsingPerk& usingPerk() { return static_cast<UsingPerk&>(*engine->find("UsingPerk")); }
 
-  // Presses the control bound to the operation and argument, and runs the
-  // frame that delivers it.
+  // Presses the button of the operation and argument, as the page does, and
+  // runs the frame that delivers it.
   void pressWith(const char* component, const char* operation, reflect::OpArg arg = {}) {
     std::string error;
-    ASSERT_TRUE(engine->queuePress(component, operation, arg, &error)) << error;
+    ASSERT_TRUE(engine->queueButtonPress(component, operation, arg, &error)) << error;
     frame();
   }
   void choose(int line, int level) {

@@ -25,11 +25,11 @@ struct SmelterWorld : MiningWorld {
   double& raw(int n) { return resource().stock(n - 1)[0]; }  // by ore number 1..22
   double& smelted(int n) { return resource().stock(n - 1)[1]; }
 
-  // Presses the control bound to the operation (or runs it alone) and runs
-  // the frame that delivers it.
+  // Presses the button of the operation, as the page does (or runs it alone),
+  // and runs the frame that delivers it.
   void act(const char* operation, reflect::OpArg arg = {}, const char* component = "MeltDown") {
     std::string error;
-    ASSERT_TRUE(engine->queuePress(component, operation, arg, &error)) << error;
+    ASSERT_TRUE(engine->queueButtonPress(component, operation, arg, &error)) << error;
     frame();
   }
 

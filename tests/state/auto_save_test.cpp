@@ -33,7 +33,7 @@ TEST(AutoSave, APurchaseIsSavedAtOnce) {
   w.start("mining");
   w.resource().Stone[1] = 5;  // smelted stone pays for the first pick
   std::string error;
-  ASSERT_TRUE(w.engine->queuePress("ShopHelper", "Buy", int32_t{0}, &error)) << error;
+  ASSERT_TRUE(w.engine->queueControlPress("ShopBuyButton0", {}, &error)) << error;
   w.engine->frame(0.1);
   const double power = w.resource().Power;
   ASSERT_GT(power, 1);

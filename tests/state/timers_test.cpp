@@ -30,7 +30,7 @@ void expectAllOwed(GameWorld& w, double seconds) {
 
 void press(GameWorld& w, const char* component, const char* operation) {
   std::string error;
-  ASSERT_TRUE(w.engine->queuePress(component, operation, {}, &error)) << error;
+  ASSERT_TRUE(w.engine->queueButtonPress(component, operation, {}, &error)) << error;
 }
 
 void smeltRuns(GameWorld& w) { w.store.setInt(Base64::Encode("StartMelt"), 1111111111); }  // else a frame drops SetTime

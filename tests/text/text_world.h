@@ -144,10 +144,10 @@ struct TextWorld {
   void load(const std::string& scene) { ASSERT_TRUE(engine->load(scene)); }
 
   void frame() { ASSERT_TRUE(engine->frame(kFrame)); }
-  // Presses the control bound to the operation and runs the frame that delivers it.
+  // Presses the button of the operation, as the page does, and runs the frame that delivers it.
   void press(const std::string& component, const std::string& operation, reflect::OpArg arg = {}) {
     std::string error;
-    ASSERT_TRUE(engine->queuePress(component, operation, arg, &error)) << error;
+    ASSERT_TRUE(engine->queueButtonPress(component, operation, arg, &error)) << error;
     frame();
   }
 
