@@ -27,6 +27,18 @@
 namespace deepore::sim {
 namespace {
 
+// A shipped policy, read once.
+const Policy& shipped(const std::string& name) {
+  static std::vector<Policy> all;
+  if (all.empty()) {
+    EXPECT_EQ(shippedPolicies(DEEPORE_TEST_DATA, all), "");
+  }
+  for (const Policy& p : all)
+    if (p.name == name) return p;
+  ADD_FAILURE() << "no shipped policy " << name;
+  return all.front();
+}
+
 RunOptions shortRun(uint64_t seed) {
   RunOptions o;
   o.hours = 0.25;  // a quarter of a game hour: time for the first picks
@@ -39,7 +51,7 @@ RunOptions shortRun(uint64_t seed) {
 
 RunResult play(const char* policy, uint64_t seed) {
   std::string error;
-  RunResult r = runPolicy(*findPolicy(policy), shortRun(seed), error);
+  RunResult r = runPolicy(shipped(policy), shortRun(seed), error);
   EXPECT_EQ(error, "");
   return r;
 }
@@ -123,7 +135,7 @@ TEST(Sim, TimeAwayCreditsTheAutoMinerAndTheSmelterThroughSuspensionAndTheWallClo
   RunOptions o = shortRun(1);
   o.hours = 5;
   o.sampleSeconds = 600;
-  SimRun run(*findPolicy("idle"), o);
+  SimRun run(shipped("idle"), o);
   ASSERT_EQ(run.error(), "");
   for (const char* line : {"set ResourceValue.Money 2500", "set Resource.LvMelt 10", "set Resource.Stone[0] 300"})
     ASSERT_TRUE(ok(run.session().run(line))) << line;
@@ -165,7 +177,7 @@ TEST(Sim, AReturnClosesTheWelcomeBackAndCollectsTheWholeAbsence) {
     RunOptions o = shortRun(1);
     o.hours = 4 + 0.05 / 3600;  // to the first frame back and the bot's first look
     o.sampleSeconds = 600;
-    SimRun run(*findPolicy("idle"), o);
+    SimRun run(shipped("idle"), o);
     ASSERT_EQ(run.error(), "");
     ASSERT_TRUE(ok(run.session().run("set ResourceValue.Money 2500")));
     if (c.cyclesPerFrame) {
@@ -207,7 +219,7 @@ TEST(Sim, AWeeksGameSurvivesASaveARestartAndALoad) {
   o.hours = 6 * 24 + 1.0 / 60;
   o.awayHoursPerDay = 20;  // awake 4 hours: one visit a day
   o.sampleSeconds = 3600;
-  SimRun run(*findPolicy("idle"), o);
+  SimRun run(shipped("idle"), o);
   ASSERT_EQ(run.error(), "");
   while (!run.done()) run.step();
   ASSERT_TRUE(run.inApp());
@@ -315,9 +327,11 @@ TEST(Sim, BadOptionsAreRefusedWithTheirReason) {
   };
   for (const auto& c : cases) {
     CommandOptions o;
+    o.dataDir = DEEPORE_TEST_DATA;  // where the shipped policies are known
     EXPECT_EQ(parseOptions(c.args, o).rfind(c.reason, 0), 0u) << c.reason;
   }
   CommandOptions o;
+  o.dataDir = DEEPORE_TEST_DATA;
   EXPECT_EQ(parseOptions({"--hours", "2.5", "--policy", "idle", "--seed", "9", "--away", "0"}, o), "");
   EXPECT_DOUBLE_EQ(o.hours, 2.5);
   EXPECT_EQ(o.policy, "idle");
