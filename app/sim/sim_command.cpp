@@ -96,7 +96,7 @@ std::string helpText(const std::string& dataDir) {
       "                 before (the first: since the start)\n"
       "  depth.svg, level.svg, tap_power.svg   one line per policy\n"
       "  report.md      times to each depth band, smelter level and level 10, 30, 60, 93; the stalls; the\n"
-      "                 payback time of every purchase\n"
+      "                 payback time of every purchase, in hours in the app (its section says how it is reckoned)\n"
       "The bot starts a new game as a player does (first scene, start screen, signed in), taps, buys every\n"
       "affordable pick, smelts the ore worth most to its picks, upgrades the smelter, buys and uses perks,\n"
       "saves for the auto-miner of its depth band when it is within reach, watches rewarded videos of 30 s\n"
