@@ -86,12 +86,7 @@ void Bot::wait(double seconds) {
 }
 
 void Bot::record(const char* kind, std::string what, double amount) {
-  Event e;
-  e.hoursInApp = secondsInApp() / 3600;
-  e.kind = kind;
-  e.what = std::move(what);
-  e.amount = amount;
-  events_.push_back(std::move(e));
+  events_.push_back({0, secondsInApp() / 3600, kind, std::move(what), amount});
 }
 
 

@@ -171,22 +171,11 @@ void SimRun::watchMilestones() {
 void SimRun::watchLevel() {
   const ResourceValue& v = bot_->values();
   if (v.LvL <= lastLevel_) return;
-  for (int level = lastLevel_ + 1; level <= v.LvL; ++level) {
-    Event e;
-    e.hoursInApp = bot_->secondsInApp() / 3600;
-    e.kind = "level";
-    e.what = "level " + std::to_string(level);
-    e.amount = perkPointsFor(level);
-    result_.events.push_back(e);
-  }
-  if (const auto* game = static_cast<const Game*>(session_->engine().find("Game"))) {
-    Event e;
-    e.hoursInApp = bot_->secondsInApp() / 3600;
-    e.kind = "rank";
-    e.what = game->NamedRanks.text();
-    e.amount = v.LvL;
-    result_.events.push_back(e);
-  }
+  const double inApp = bot_->secondsInApp() / 3600;
+  for (int level = lastLevel_ + 1; level <= v.LvL; ++level)
+    result_.events.push_back({0, inApp, "level", "level " + std::to_string(level), double(perkPointsFor(level))});
+  if (const auto* game = static_cast<const Game*>(session_->engine().find("Game")))
+    result_.events.push_back({0, inApp, "rank", game->NamedRanks.text(), double(v.LvL)});
   lastLevel_ = v.LvL;
 }
 
