@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/sim/payback.h"
 #include "core/mining/level_table.h"
 #include "core/mining/depth_bands.h"
 
@@ -55,10 +56,9 @@ void summaryTable(std::ostream& out, const std::vector<RunResult>& runs) {
          "| final tap power from picks |\n";
   out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const RunResult& run : runs) {
-    const Policy* policy = findPolicy(run.policy);
     const Sample last = run.samples.empty() ? Sample{} : run.samples.back();
     const BotCounts& c = run.counts;
-    out << "| " << run.policy << " | " << (policy ? policy->summary : "") << " | " << fixed(run.tapsPerSecond, "%g")
+    out << "| " << run.policy << " | " << run.summary << " | " << fixed(run.tapsPerSecond, "%g")
         << " | " << fixed(run.hoursInApp, "%.1f") << " | " << c.frames << " | " << c.taps << " | " << c.picksBought
         << " | " << c.smeltsStarted << " | " << c.smelterUpgrades << " | " << c.perksBought << " | " << c.perkBoosts
         << " | " << c.autoMinersBought << " | " << fixed(run.autoMinerOre, "%.2f") << " | " << c.moneyVideos << ", "
@@ -128,7 +128,8 @@ void bandTable(std::ostream& out, const std::vector<RunResult>& runs) {
       const Sample& a = run.samples[first];
       const Sample& b = run.samples[last];
       const Stall wait = longestStall(run, Measure::PickPower, first, last);
-      out << "| " << run.policy << " | " << bandName(band) << " | " << hours(a.hours) << " | "
+      const double entered = band == 0 ? 0 : run.depthBands[band - 1].hours;  // as the milestone table
+      out << "| " << run.policy << " | " << bandName(band) << " | " << hours(entered) << " | "
           << fixed(b.hoursInApp - a.hoursInApp, "%.2f") << " | " << fixed(a.pickPower) << " to " << fixed(b.pickPower)
           << " | " << fixed(wait.hoursInApp, "%.2f") << " h" << (wait.untilEnd ? " (to the band's last sample)" : "")
           << " |\n";
@@ -173,7 +174,7 @@ void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const Ru
   out << "# Deep Ore balance run\n\n";
   out << fixed(options.hours, "%g") << " game hours per policy, seed " << options.seed << ", "
       << fixed(options.awayHoursPerDay, "%g") << " hours away each day (the last hours of each day), frames of "
-      << fixed(Bot::kFrameSeconds, "%g") << " s while in the app, rewarded videos of " << fixed(Bot::kVideoSeconds)
+      << fixed(options.frameSeconds, "%g") << " s while in the app, rewarded videos of " << fixed(Bot::kVideoSeconds)
       << " s. Auto-miners dig for the time away only: on each return they catch up on it at once (auto-miner "
          "ore: all they dug), and the bot closes the welcome-back summary (welcome-backs), then the reward panel.\n\n";
   summaryTable(out, runs);
@@ -184,6 +185,7 @@ void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const Ru
   pickTables(out, runs);
   stallTable(out, runs);
   bandTable(out, runs);
+  writePaybackSection(out, runs);
   out << "\nPlots: depth.svg, level.svg, tap_power.svg; every sample is in sim.csv.\n";
 }
 

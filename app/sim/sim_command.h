@@ -8,10 +8,11 @@ namespace deepore::sim {
 
 struct CommandOptions {
   double hours = 0;
-  std::string policy = "all";
+  std::string policy = "all";  // all, a shipped policy's name, or a policy file
   uint64_t seed = 1;
   double tapsPerSecond = -1;  // below 0: each policy's own
   double awayHoursPerDay = 8;
+  double fps = 10;  // frames a second in the app
   std::string outDir = "sim-out";
   std::string dataDir;
   bool help = false;
@@ -19,7 +20,8 @@ struct CommandOptions {
 
 // Reads the arguments after `sim`; empty on success, else what is wrong.
 std::string parseOptions(const std::vector<std::string>& args, CommandOptions& options);
-std::string helpText();
+// Lists the policies shipped in `dataDir`.
+std::string helpText(const std::string& dataDir);
 
 // The whole command; the exit status (0 done, 2 bad options, 1 a failed run or write).
 int runCommand(int argc, char** argv, const std::string& defaultDataDir);

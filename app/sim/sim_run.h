@@ -24,7 +24,8 @@ struct RunOptions {
   uint64_t seed = 1;
   double tapsPerSecond = -1;   // below 0: the policy's own
   double awayHoursPerDay = 8;  // the last hours of each day, asleep
-  double sampleSeconds = 60;
+  double sampleSeconds = 600;
+  double frameSeconds = Bot::kFrameSeconds;  // of each frame in the app
   std::string dataDir;
   std::function<void(double done)> progress;  // 0..1, now and then
 };
@@ -42,7 +43,22 @@ struct Sample {
   int32_t smelterLevel = 1;
   std::array<double, kOreCount> raw{};
   std::array<double, kOreCount> smelted{};
+  // What each source brought since the previous sample (the units are in
+  // `deepore sim --help`).
+  double incomeTaps = 0, incomeAutoMiners = 0, incomeSmelter = 0, incomeVideos = 0;
   bool operator==(const Sample&) const = default;
+};
+
+// Something the player got or did, at the game hours (and hours in the app)
+// it happened: kinds "purchase", "smelt", "level", "rank", "video" and
+// "auto-miner payout"; `what` names it, `amount` is the price paid or what
+// it brought.
+struct Event {
+  double hours = 0;
+  double hoursInApp = 0;
+  std::string kind;
+  std::string what;
+  double amount = 0;
 };
 
 // The first time (game hours) something was reached; below 0: never.
@@ -65,6 +81,8 @@ struct RunResult {
   uint64_t seed = 0;
   double tapsPerSecond = 0;
   std::vector<Sample> samples;
+  std::vector<Event> events;  // in the order they happened
+  std::string summary;        // how the policy plays
   std::vector<Milestone> depthBands, smelterLevels, levels;
   std::array<PickDebut, kOreCount> picks{};
   BotCounts counts;
@@ -104,10 +122,15 @@ class SimRun {
   void samplesUpTo(double t);
   void watchPicks(double pickPowerBefore);
   void watchMilestones();
+  void watchLevel();
+  void timeNewEvents();
+  bool inAppAt(double t) const;
+  double nextVisit(double t) const;
   void leaveUntil(double until);
 
   const Policy& policy_;
   RunOptions options_;
+  double visitEverySeconds_, visitSeconds_;  // the policy's sessions
   std::string error_;
   std::unique_ptr<drive::Session> session_;
   std::unique_ptr<Bot> bot_;
@@ -116,6 +139,9 @@ class SimRun {
   double awakeSeconds_;
   double end_;
   double awaySeconds_ = 0, nextSample_ = 0, nextManage_ = 0, nextVideo_ = 0;
+  std::size_t eventsTimed_ = 0;
+  int32_t lastLevel_ = 1;
+  std::array<double, 4> sourcesBefore_{};  // the income sources' totals at the previous sample
   bool suspended_ = false;
   int64_t progressTick_ = 0;
 };
