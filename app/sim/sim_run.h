@@ -26,6 +26,7 @@ struct RunOptions {
   double awayHoursPerDay = 8;  // the last hours of each day, asleep
   double sampleSeconds = 60;
   std::string dataDir;
+  const Files* files = nullptr;  // the data files, read through it instead of dataDir's when given
   std::function<void(double done)> progress;  // 0..1, now and then
 };
 

@@ -256,7 +256,10 @@ TEST(Sim, TheCsvHasAColumnForEveryMeasureAndAValueInEachCell) {
 }
 
 TEST(Sim, ChartsAreWellFormedSvgWithALegendEntryPerLine) {
-  Chart chart{"Depth & more", "game hours", "depth", true, {{"idle", {{0, 0}, {1, 50}}}, {"active", {{0, 0}, {1, 5000}}}}};
+  Chart chart;
+  chart.title = "Depth & more";
+  chart.logY = true;
+  chart.series = {{"idle", {{0, 0}, {1, 50}}, {}, {}}, {"active", {{0, 0}, {1, 5000}}, {}, {}}};
   const std::string svg = svgChart(chart);
   EXPECT_TRUE(wellFormed(svg)) << svg;
   EXPECT_NE(svg.find(">idle<"), std::string::npos);
