@@ -43,7 +43,22 @@ struct Sample {
   int32_t smelterLevel = 1;
   std::array<double, kOreCount> raw{};
   std::array<double, kOreCount> smelted{};
+  // What each source brought since the previous sample (the units are in
+  // `deepore sim --help`).
+  double incomeTaps = 0, incomeAutoMiners = 0, incomeSmelter = 0, incomeVideos = 0;
   bool operator==(const Sample&) const = default;
+};
+
+// Something the player got or did, at the game hours (and hours in the app)
+// it happened: kinds "purchase", "smelt", "level", "rank", "video" and
+// "auto-miner payout"; `what` names it, `amount` is the price paid or what
+// it brought.
+struct Event {
+  double hours = 0;
+  double hoursInApp = 0;
+  std::string kind;
+  std::string what;
+  double amount = 0;
 };
 
 // The first time (game hours) something was reached; below 0: never.
@@ -66,6 +81,7 @@ struct RunResult {
   uint64_t seed = 0;
   double tapsPerSecond = 0;
   std::vector<Sample> samples;
+  std::vector<Event> events;  // in the order they happened
   std::vector<Milestone> depthBands, smelterLevels, levels;
   std::array<PickDebut, kOreCount> picks{};
   BotCounts counts;
