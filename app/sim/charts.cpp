@@ -17,14 +17,16 @@ struct ChartKind {
   const char* yLabel;
   bool logY;
   const char* markGroup;  // the milestones drawn as reference lines; null: none
+  const char* markPrefix;
+  const char* markSuffix;
 };
 
 constexpr ChartKind kCharts[] = {
-    {"depth.svg", "Depth over time", "depth", "depth (m)", true, "depth band"},
-    {"level.svg", "Level over time", "level", "level", false, "level"},
-    {"tap_power.svg", "Tap power from picks over time (timed boosts left out)", "pick_power", "tap power", true, nullptr},
-    {"money.svg", "Money held over time", "money", "money", true, nullptr},
-    {"smelter.svg", "Smelter level over time", "smelter_level", "smelter level", false, nullptr},
+    {"depth.svg", "Depth", "depth", "depth (m)", true, "depth band", "band from ", " m"},
+    {"level.svg", "Level", "level", "level", false, "level", "level ", ""},
+    {"tap_power.svg", "Tap power from picks (timed boosts left out)", "pick_power", "tap power", true, nullptr, "", ""},
+    {"money.svg", "Money held", "money", "money", true, nullptr, "", ""},
+    {"smelter.svg", "Smelter level", "smelter_level", "smelter level", false, nullptr, "", ""},
 };
 
 using Spans = std::vector<std::pair<double, double>>;
@@ -60,6 +62,85 @@ Series seriesOf(const std::vector<const SampleRun*>& seeds, const char* column) 
   return s;
 }
 
+constexpr const char* kEventChart = "events.svg";
+constexpr const char* kPurchaseGapChart = "time_to_next_purchase.svg";
+constexpr const char* kEventKinds[] = {"purchase", "smelt", "level", "rank", "video", "auto-miner payout"};
+
+// The policies of all the tunings, in order of first appearance: a policy
+// keeps its colour on every plot and on both sides of a comparison.
+std::vector<std::string> policyOrderOf(const std::vector<Tuning>& tunings) {
+  std::vector<std::string> order;
+  for (const Tuning& t : tunings)
+    for (const SampleRun& run : t.runs)
+      if (std::find(order.begin(), order.end(), run.policy) == order.end()) order.push_back(run.policy);
+  return order;
+}
+
+// The events of a policy's first seed in a tuning, in the order they happened.
+std::vector<const Event*> firstSeedEvents(const Tuning& tuning, const std::string& policy, uint64_t& seed) {
+  std::vector<const Event*> out;
+  bool found = false;
+  for (const EventRow& row : tuning.events) {
+    if (row.policy != policy) continue;
+    if (!found) seed = row.seed, found = true;
+    if (row.seed == seed) out.push_back(&row.event);
+  }
+  return out;
+}
+
+std::string sideName(const Tuning& tuning, const std::string& policy) {
+  return (tuning.name.empty() ? "" : tuning.name + ": ") + policy;
+}
+
+// Every event of each policy's first seed on the lane of its kind; the
+// policies (and the two sides of a comparison) side by side within a lane.
+Chart eventChart(const std::vector<Tuning>& tunings, const std::vector<std::string>& policyOrder) {
+  Chart chart{"Events over time (each policy's first seed)", "game hours", "", false, {}, {}, {}, {}};
+  chart.lanes.assign(std::begin(kEventKinds), std::end(kEventKinds));
+  for (const Tuning& t : tunings)
+    for (const EventRow& row : t.events)
+      if (std::find(chart.lanes.begin(), chart.lanes.end(), row.event.kind) == chart.lanes.end())
+        chart.lanes.push_back(row.event.kind);
+  const double sides = static_cast<double>(tunings.size() * policyOrder.size());
+  for (std::size_t t = 0; t < tunings.size(); ++t) {
+    for (std::size_t p = 0; p < policyOrder.size(); ++p) {
+      uint64_t seed = 0;
+      const std::vector<const Event*> events = firstSeedEvents(tunings[t], policyOrder[p], seed);
+      if (events.empty()) continue;
+      const double offset = (static_cast<double>(t * policyOrder.size() + p) - (sides - 1) / 2) * 0.7 / sides;
+      Series s{sideName(tunings[t], policyOrder[p]) + ", seed " + std::to_string(seed), {}, {}, {}};
+      s.dots = true;
+      s.colour = static_cast<int>(p);
+      for (std::size_t lane = 0; lane < chart.lanes.size(); ++lane)
+        for (const Event* e : events)
+          if (e->kind == chart.lanes[lane]) s.points.emplace_back(e->hours, static_cast<double>(lane) + offset);
+      chart.series.push_back(std::move(s));
+    }
+  }
+  return chart;
+}
+
+// At each purchase, the minutes of game time until the next one.
+Chart purchaseGapChart(const std::vector<Tuning>& tunings, const std::vector<std::string>& policyOrder) {
+  Chart chart{"Wait from each purchase to the next (each policy's first seed)", "game hours", "minutes to the next purchase",
+              true, {}, {}, {}, {}};
+  for (std::size_t t = 0; t < tunings.size(); ++t) {
+    for (std::size_t p = 0; p < policyOrder.size(); ++p) {
+      uint64_t seed = 0;
+      std::vector<double> times;
+      for (const Event* e : firstSeedEvents(tunings[t], policyOrder[p], seed))
+        if (e->kind == "purchase") times.push_back(e->hours);
+      if (times.size() < 2) continue;
+      Series s{sideName(tunings[t], policyOrder[p]) + ", seed " + std::to_string(seed), {}, {}, {}};
+      s.colour = static_cast<int>(p);
+      s.dashed = t > 0;
+      for (std::size_t i = 0; i + 1 < times.size(); ++i) s.points.emplace_back(times[i], 60 * (times[i + 1] - times[i]));
+      chart.series.push_back(std::move(s));
+    }
+  }
+  return chart;
+}
+
 }  // namespace
 
 Spans awaySpans(const SampleRun& run) {
@@ -75,15 +156,12 @@ Spans awaySpans(const SampleRun& run) {
 }
 
 std::vector<ChartFile> chartsOf(const std::vector<Tuning>& tunings) {
-  std::vector<std::string> policyOrder;
-  for (const Tuning& t : tunings)
-    for (const SampleRun& run : t.runs)
-      if (std::find(policyOrder.begin(), policyOrder.end(), run.policy) == policyOrder.end())
-        policyOrder.push_back(run.policy);
+  const std::vector<std::string> policyOrder = policyOrderOf(tunings);
   std::vector<ChartFile> files;
   for (const ChartKind& kind : kCharts) {
-    Chart chart{kind.title, "game hours", kind.yLabel, kind.logY, {}, {}, {}};
+    Chart chart{kind.title, "game hours", kind.yLabel, kind.logY, {}, {}, {}, {}};
     bool firstSpans = true;
+    std::size_t mostSeeds = 0;
     for (std::size_t t = 0; t < tunings.size(); ++t) {
       const Tuning& tuning = tunings[t];
       for (std::size_t p = 0; p < policyOrder.size(); ++p) {
@@ -92,8 +170,8 @@ std::vector<ChartFile> chartsOf(const std::vector<Tuning>& tunings) {
           if (run.policy == policyOrder[p]) seeds.push_back(&run);
         if (seeds.empty()) continue;
         Series s = seriesOf(seeds, kind.column);
-        s.name = (tuning.name.empty() ? "" : tuning.name + ": ") + policyOrder[p] +
-                 (seeds.size() > 1 ? ", median of " + std::to_string(seeds.size()) + " seeds" : "");
+        s.name = sideName(tuning, policyOrder[p]);
+        mostSeeds = std::max(mostSeeds, seeds.size());
         s.colour = static_cast<int>(p);
         s.dashed = t > 0;
         chart.series.push_back(std::move(s));
@@ -104,11 +182,15 @@ std::vector<ChartFile> chartsOf(const std::vector<Tuning>& tunings) {
       if (kind.markGroup)
         for (const MilestoneRow& m : milestonesOf(tuning.milestones, kind.markGroup))
           if (std::none_of(chart.marks.begin(), chart.marks.end(), [&m](const Mark& k) { return k.y == m.threshold; }))
-            chart.marks.push_back({m.threshold, m.what});
+            chart.marks.push_back({m.threshold, kind.markPrefix + tickText(m.threshold) + kind.markSuffix});
     }
-    if (std::any_of(chart.series.begin(), chart.series.end(), [](const Series& s) { return !s.low.empty(); }))
-      chart.title += "; bands: 10th to 90th percentile of the seeds";
+    if (mostSeeds > 1)
+      chart.title += ": the median of " + std::to_string(mostSeeds) + " seeds, their 10th to 90th percentile shaded";
     files.push_back({kind.file, std::move(chart)});
+  }
+  if (std::any_of(tunings.begin(), tunings.end(), [](const Tuning& t) { return !t.events.empty(); })) {
+    files.push_back({kEventChart, eventChart(tunings, policyOrder)});
+    files.push_back({kPurchaseGapChart, purchaseGapChart(tunings, policyOrder)});
   }
   return files;
 }
@@ -125,8 +207,8 @@ bool writeCharts(const std::string& folder, const std::vector<Tuning>& tunings) 
 
 std::string chartFileNames() {
   std::string names;
-  for (const ChartKind& kind : kCharts) names += (names.empty() ? "" : ", ") + std::string(kind.file);
-  return names;
+  for (const ChartKind& kind : kCharts) names += std::string(kind.file) + ", ";
+  return names + kEventChart + " and " + kPurchaseGapChart + " (when the run has events)";
 }
 
 }  // namespace deepore::sim

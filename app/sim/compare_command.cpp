@@ -81,6 +81,11 @@ std::string readRunOutputs(const std::string& folder, const std::string& name, R
     out.tuning.milestones = readMilestonesCsv(milestones, error);
     if (!error.empty()) return (dir / "milestones.csv").string() + ": " + error;
   }
+  std::ifstream events(dir / "events.csv", std::ios::binary);
+  if (events) {
+    out.tuning.events = readEventsCsv(events, error);
+    if (!error.empty()) return (dir / "events.csv").string() + ": " + error;
+  }
   std::ifstream report(dir / "report.md", std::ios::binary);
   out.hasHeader = report && readHeader(report, out.header);
   return {};
@@ -88,9 +93,14 @@ std::string readRunOutputs(const std::string& folder, const std::string& name, R
 
 void writeComparison(std::ostream& out, const RunOutputs& a, const RunOutputs& b) {
   out << "# Deep Ore runs compared\n\n";
-  const bool same = a.samplesText == b.samplesText && a.milestonesText == b.milestonesText;
-  if (same) out << "**No difference**: the two runs wrote the same samples and the same milestones.\n";
-  else out << "The runs differ. B's lines are dashed in the plots; differences below are B's median less A's.\n";
+  const bool sameOutputs = a.samplesText == b.samplesText && a.milestonesText == b.milestonesText;
+  const bool sameFiles = a.hasHeader && b.hasHeader && a.header.hashes == b.header.hashes;
+  if (sameOutputs && sameFiles)
+    out << "**No difference**: the same data files, the same samples and the same milestones.\n";
+  else if (sameOutputs)
+    out << "The same samples and milestones, from data files that differ or are not known (below).\n";
+  else
+    out << "The runs differ. B's lines are dashed in the plots; differences below are B's median less A's.\n";
   headerLines(out, a, "A");
   headerLines(out, b, "B");
   dataFileLines(out, a, b);
@@ -119,7 +129,8 @@ void writeComparison(std::ostream& out, const RunOutputs& a, const RunOutputs& b
 
 std::string compareHelpText() {
   return "deepore sim compare A B --out DIR\n"
-         "Reads what two earlier runs wrote into the folders A and B (sim.csv; milestones.csv and report.md when there)\n"
+         "Reads what two earlier runs wrote into the folders A and B (sim.csv; milestones.csv, events.csv and report.md\n"
+         "when there)\n"
          "and writes to DIR, made if missing:\n"
          "  compare.md     each run's command line and data files, which data files differ, and per policy the\n"
          "                 times to each milestone in A and in B and B's less A's (\"no difference\" where equal);\n"

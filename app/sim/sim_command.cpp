@@ -200,7 +200,7 @@ int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
   // The plots are drawn from sim.csv as written, as `sim compare` draws them.
   std::istringstream csvIn(csvText.str());
   std::string unread;
-  Tuning tuning{"", readSimCsv(csvIn, unread), milestones};
+  Tuning tuning{"", readSimCsv(csvIn, unread), milestones, eventRows(runs)};
   const bool written = static_cast<bool>(csv) && static_cast<bool>(milestonesCsv) && static_cast<bool>(report) &&
                        unread.empty() && writeCharts(o.outDir, {tuning});
   if (!written) {

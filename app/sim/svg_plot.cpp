@@ -8,7 +8,7 @@ namespace deepore::sim {
 namespace {
 
 constexpr double kWidth = 900, kHeight = 500;
-constexpr double kLeft = 90, kRight = 190, kTop = 50, kBottom = 60;  // margins; the legend sits right
+constexpr double kLeft = 120, kRight = 190, kTop = 50, kBottom = 60;  // margins; the legend sits right
 constexpr const char* kColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b"};
 constexpr std::size_t kMostPoints = 1500;  // per line: more would not show
 
@@ -121,6 +121,11 @@ Axis xAxisOf(const Chart& chart) {
 }
 
 Axis yAxisOf(const Chart& chart) {
+  if (!chart.lanes.empty()) {
+    Axis lanes{-0.5, static_cast<double>(chart.lanes.size()) - 0.5, false, {}};
+    for (std::size_t i = 0; i < chart.lanes.size(); ++i) lanes.ticks.push_back(static_cast<double>(i));
+    return lanes;
+  }
   const auto [lo, hi] = yRange(chart);
   return chart.logY ? logAxis(lo, hi) : linearAxis(lo, hi, 5);
 }
@@ -165,10 +170,13 @@ std::string svgChart(const Chart& chart) {
     svg += "<g class=\"x-tick\"><line x1=\"" + num(px(x)) + "\" y1=\"" + num(area.top) + "\" x2=\"" + num(px(x)) +
            "\" y2=\"" + num(bottom) + "\" stroke=\"#d8d8d8\"/><text x=\"" + num(px(x)) + "\" y=\"" + num(bottom + 18) +
            "\" text-anchor=\"middle\">" + tickText(x) + "</text></g>\n";
-  for (double y : yAxis.ticks)
+  for (std::size_t i = 0; i < yAxis.ticks.size(); ++i) {
+    const double y = yAxis.ticks[i];
     svg += "<g class=\"y-tick\"><line x1=\"" + num(area.left) + "\" y1=\"" + num(py(y)) + "\" x2=\"" + num(right) +
            "\" y2=\"" + num(py(y)) + "\" stroke=\"#d8d8d8\"/><text x=\"" + num(area.left - 8) + "\" y=\"" +
-           num(py(y) + 4) + "\" text-anchor=\"end\">" + tickText(y) + "</text></g>\n";
+           num(py(y) + 4) + "\" text-anchor=\"end\">" + (chart.lanes.empty() ? tickText(y) : escaped(chart.lanes[i])) +
+           "</text></g>\n";
+  }
   for (const Mark& mark : chart.marks) {
     if (mark.y < yAxis.low || mark.y > yAxis.high) continue;
     svg += "<line class=\"mark\" x1=\"" + num(area.left) + "\" y1=\"" + num(py(mark.y)) + "\" x2=\"" + num(right) +
@@ -193,6 +201,18 @@ std::string svgChart(const Chart& chart) {
   }
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const Series& s = chart.series[i];
+    if (s.dots) {
+      // Every point, but one dot per whole pixel: many events in a pixel look as one.
+      svg += "<g fill=\"" + colourOf(s, i) + "\">";
+      std::string last;
+      for (const auto& [x, y] : s.points) {
+        const std::string at = "cx=\"" + num(std::round(px(x))) + "\" cy=\"" + num(std::round(py(y))) + "\"";
+        if (at != last) svg += "<circle " + at + " r=\"2.5\"/>";
+        last = at;
+      }
+      svg += "</g>\n";
+      continue;
+    }
     std::string points;
     for (std::size_t p : shown[i]) points += num(px(s.points[p].first)) + "," + num(py(s.points[p].second)) + " ";
     svg += "<polyline fill=\"none\" stroke=\"" + colourOf(s, i) + "\" stroke-width=\"2\"" +

@@ -16,6 +16,7 @@ struct Series {
   // the 90th percentile of the seeds, when the line is their median).
   std::vector<double> low, high;
   bool dashed = false;
+  bool dots = false;  // each point a dot, with no line between them
   int colour = -1;  // an index into the palette; below 0: the series' own index
 };
 
@@ -33,6 +34,8 @@ struct Chart {
   // ... (and 2 and 5 between them over short spans), each labelled with the
   // value drawn at its height.
   bool logY = false;
+  // When given, y is a lane number: a tick at 0, 1, ... named by each of them.
+  std::vector<std::string> lanes;
   std::vector<Series> series;
   std::vector<Mark> marks;
   std::vector<std::pair<double, double>> shaded;  // x spans, from and to: time away from the app
