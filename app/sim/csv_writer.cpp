@@ -14,7 +14,7 @@ std::string number(double value) {
 }  // namespace
 
 std::vector<std::string> csvColumns() {
-  std::vector<std::string> columns = {"policy", "seed", "hours", "depth", "level", "xp", "tap_power", "pick_power", "money", "perk_points",
+  std::vector<std::string> columns = {"policy", "seed", "hours", "hours_in_app", "depth", "level", "xp", "tap_power", "pick_power", "money", "perk_points",
                                       "smelter_level"};
   for (const char* kind : {"raw_", "smelted_"})
     for (const Ore& ore : kOres) columns.push_back(kind + std::string(ore.name));
@@ -27,7 +27,7 @@ void writeCsv(std::ostream& out, const std::vector<RunResult>& runs) {
   out << "\n";
   for (const RunResult& run : runs) {
     for (const Sample& s : run.samples) {
-      out << run.policy << ',' << run.seed << ',' << number(s.hours) << ',' << number(s.depth) << ',' << s.level << ',' << number(s.xp)
+      out << run.policy << ',' << run.seed << ',' << number(s.hours) << ',' << number(s.hoursInApp) << ',' << number(s.depth) << ',' << s.level << ',' << number(s.xp)
           << ',' << number(s.power) << ',' << number(s.pickPower) << ',' << number(s.money) << ',' << s.perkPoints << ',' << s.smelterLevel;
       for (double v : s.raw) out << ',' << number(v);
       for (double v : s.smelted) out << ',' << number(v);
