@@ -65,6 +65,71 @@ void dataFileLines(std::ostream& out, const RunOutputs& a, const RunOutputs& b) 
   if (!any) out << "The same files, with the same contents.\n";
 }
 
+// The policies of both runs, in order of first appearance.
+std::vector<std::string> bothPolicies(const Tuning& a, const Tuning& b) {
+  std::vector<std::string> out;
+  for (const Tuning* t : {&a, &b})
+    for (const SampleRun& run : t->runs)
+      if (std::find(out.begin(), out.end(), run.policy) == out.end()) out.push_back(run.policy);
+  return out;
+}
+
+// Each seed's last sample of a column.
+Spread finalOf(const Tuning& t, const std::string& policy, const char* column) {
+  std::vector<double> values;
+  for (const SampleRun& run : t.runs)
+    if (run.policy == policy && !run.column(column).empty()) values.push_back(run.column(column).back());
+  return spreadOf(values);
+}
+
+std::string relative(const Spread& a, const Spread& b) {
+  if (a.count == 0 || b.count == 0) return "-";
+  if (a.median == b.median && a.low == b.low && a.high == b.high) return "no difference";
+  if (a.median <= 0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.0f %%", 100 * (b.median - a.median) / a.median);
+  return text;
+}
+
+void finalTable(std::ostream& out, const RunOutputs& a, const RunOutputs& b) {
+  const std::pair<const char*, const char*> columns[] = {{"depth", "depth (m)"},
+                                                         {"level", "level"},
+                                                         {"pick_power", "tap power from picks"},
+                                                         {"money", "money"},
+                                                         {"smelter_level", "smelter level"}};
+  out << "\n## At the end of the runs\n\n| policy | measure | A | B | difference |\n|---|---|---|---|---|\n";
+  for (const std::string& policy : bothPolicies(a.tuning, b.tuning))
+    for (const auto& [column, name] : columns) {
+      const Spread sa = finalOf(a.tuning, policy, column), sb = finalOf(b.tuning, policy, column);
+      out << "| " << policy << " | " << name << " | " << numberCell(sa) << " | " << numberCell(sb) << " | "
+          << relative(sa, sb) << " |\n";
+    }
+}
+
+// Per policy, the times to each milestone either run has.
+void milestoneTables(std::ostream& out, const RunOutputs& a, const RunOutputs& b) {
+  out << "\n## Times to reach (game hours from a new game)\n";
+  if (a.tuning.milestones.empty() && b.tuning.milestones.empty()) {
+    out << "\nNeither run wrote milestones.csv.\n";
+    return;
+  }
+  for (const std::string& policy : bothPolicies(a.tuning, b.tuning)) {
+    out << "\n### " << policy << "\n\n| milestone | A | B | difference |\n|---|---|---|---|\n";
+    for (const char* group : kMilestoneGroups) {
+      std::vector<MilestoneRow> list = milestonesOf(a.tuning.milestones, group);
+      for (const MilestoneRow& m : milestonesOf(b.tuning.milestones, group))
+        if (std::none_of(list.begin(), list.end(), [&m](const MilestoneRow& k) { return k.what == m.what; }))
+          list.push_back(m);
+      for (const MilestoneRow& m : list) {
+        const Spread sa = spreadOf(hoursTo(a.tuning.milestones, policy, m.what));
+        const Spread sb = spreadOf(hoursTo(b.tuning.milestones, policy, m.what));
+        out << "| " << m.what << " | " << hoursCell(sa) << " | " << hoursCell(sb) << " | " << difference(sa, sb)
+            << " |\n";
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string readRunOutputs(const std::string& folder, const std::string& name, RunOutputs& out) {
@@ -104,26 +169,8 @@ void writeComparison(std::ostream& out, const RunOutputs& a, const RunOutputs& b
   headerLines(out, a, "A");
   headerLines(out, b, "B");
   dataFileLines(out, a, b);
-  out << "\n## Times to reach (game hours from a new game)\n";
-  std::vector<std::string> policies = policiesOf(a.tuning.milestones);
-  for (const std::string& p : policiesOf(b.tuning.milestones))
-    if (std::find(policies.begin(), policies.end(), p) == policies.end()) policies.push_back(p);
-  if (policies.empty()) out << "\nNeither run wrote milestones.csv.\n";
-  for (const std::string& policy : policies) {
-    out << "\n### " << policy << "\n\n| milestone | A | B | difference |\n|---|---|---|---|\n";
-    for (const char* group : kMilestoneGroups) {
-      std::vector<MilestoneRow> list = milestonesOf(a.tuning.milestones, group);
-      for (const MilestoneRow& m : milestonesOf(b.tuning.milestones, group))
-        if (std::none_of(list.begin(), list.end(), [&m](const MilestoneRow& k) { return k.what == m.what; }))
-          list.push_back(m);
-      for (const MilestoneRow& m : list) {
-        const Spread sa = spreadOf(hoursTo(a.tuning.milestones, policy, m.what));
-        const Spread sb = spreadOf(hoursTo(b.tuning.milestones, policy, m.what));
-        out << "| " << m.what << " | " << hoursCell(sa) << " | " << hoursCell(sb) << " | " << difference(sa, sb)
-            << " |\n";
-      }
-    }
-  }
+  finalTable(out, a, b);
+  milestoneTables(out, a, b);
   out << "\nPlots: " << chartFileNames() << ", each with both runs.\n";
 }
 
