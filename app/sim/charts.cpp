@@ -208,7 +208,7 @@ bool writeCharts(const std::string& folder, const std::vector<Tuning>& tunings) 
 std::string chartFileNames() {
   std::string names;
   for (const ChartKind& kind : kCharts) names += std::string(kind.file) + ", ";
-  return names + kEventChart + " and " + kPurchaseGapChart + " (when the run has events)";
+  return names + kEventChart + ", " + kPurchaseGapChart;
 }
 
 }  // namespace deepore::sim

@@ -33,7 +33,7 @@ struct ChartFile {
 std::vector<ChartFile> chartsOf(const std::vector<Tuning>& tunings);
 // Every chart of chartsOf into `folder`; false when one could not be written.
 bool writeCharts(const std::string& folder, const std::vector<Tuning>& tunings);
-// "depth.svg, level.svg, ...": what chartsOf writes (the event plots when there are events).
+// "depth.svg, level.svg, ...": what chartsOf writes (the last two, the event plots, when there are events).
 std::string chartFileNames();
 
 // The spans of game hours in which a run's time in the app did not grow.

@@ -176,13 +176,12 @@ void writeComparison(std::ostream& out, const RunOutputs& a, const RunOutputs& b
 
 std::string compareHelpText() {
   return "deepore sim compare A B --out DIR\n"
-         "Reads what two earlier runs wrote into the folders A and B (sim.csv; milestones.csv, events.csv and report.md\n"
-         "when there)\n"
-         "and writes to DIR, made if missing:\n"
-         "  compare.md     each run's command line and data files, which data files differ, and per policy the\n"
-         "                 times to each milestone in A and in B and B's less A's (\"no difference\" where equal);\n"
-         "                 a run compared with itself says \"No difference\"\n"
-         "  " + chartFileNames() + "\n"
+         "Reads what two earlier runs wrote into the folders A and B (sim.csv; milestones.csv, events.csv and\n"
+         "report.md when there) and writes to DIR, made if missing:\n"
+         "  compare.md     each run's command line and data files, which data files differ, each policy's final\n"
+         "                 values, and the times to each milestone in A and in B with B's less A's (\"no\n"
+         "                 difference\" where equal); a run compared with itself says \"No difference\"\n"
+         "  plots          " + chartFileNames() + ":\n"
          "                 both runs' lines, A solid and B dashed\n"
          "No game is played. Exits 0 when done, 2 on bad arguments, 1 when an output cannot be read or written.\n";
 }
