@@ -13,16 +13,23 @@ namespace {
 RunOptions benchOptions(double hours) {
   RunOptions o;
   o.hours = hours;
-  o.sampleSeconds = 600;  // what `deepore sim` samples at for runs of 500 hours and more
+  o.sampleSeconds = 600;  // what `deepore sim` samples at
   o.dataDir = DEEPORE_BENCH_DATA;
   return o;
+}
+
+Policy shipped(const char* name) {
+  Policy p;
+  readPolicy(std::string(DEEPORE_BENCH_DATA) + "/policies/" + name + ".json", p);
+  return p;
 }
 
 // Steady state: the active bot an hour into a new game (picks, smelts, perks
 // and videos all under way), then one bot step (one frame, and the moves due
 // in it) per iteration. The bot's panel and video frames count as frames.
 void SimFrames(benchmark::State& state) {
-  SimRun run(*findPolicy("active"), benchOptions(24 * 365));
+  const Policy active = shipped("active");
+  SimRun run(active, benchOptions(24 * 365));
   if (!run.error().empty()) {
     state.SkipWithError(run.error().c_str());
     return;
@@ -41,7 +48,8 @@ BENCHMARK(SimFrames)->Unit(benchmark::kMicrosecond);
 void SimMonthMemory(benchmark::State& state) {
   for (auto _ : state) {
     const std::size_t before = mallinfo2().uordblks;
-    SimRun run(*findPolicy("casual"), benchOptions(30 * 24));
+    const Policy casual = shipped("casual");
+    SimRun run(casual, benchOptions(30 * 24));
     while (!run.done()) run.step();
     const std::size_t after = mallinfo2().uordblks;
     state.counters["heap_MiB"] = static_cast<double>(after - before) / (1 << 20);

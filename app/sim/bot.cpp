@@ -25,16 +25,16 @@
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/sample_data.h"
+#include "core/state/timer_auto.h"
 #include "core/state/timer_melt.h"
 #include "engine/engine.h"
+#include "app/sim/sim_run.h"
 
 namespace deepore::sim {
 namespace {
 
-// Perk lines in the order the bot buys them: a faster smelter first (smelted
-// ore is what picks cost), then the pick boost, then experience.
-constexpr std::array<const char*, kPerkLines> kPerkOrder = {"PerkForge", "PerkPick", "PerkExp"};
-constexpr std::array<int, kPerkLines> kPerkLine = {1, 0, 2};  // their line in the perk tree
+// The perk panel's operation for each line of the perk tree (kPerkLineNames).
+constexpr std::array<const char*, kPerkLines> kPerkOperation = {"PerkPick", "PerkForge", "PerkExp"};
 
 constexpr int kMostPresses = 64;  // a bound on any repeated press, against a control that never answers
 // A bound on the frames waited for the auto-miners to catch up: at the shipped
@@ -53,6 +53,18 @@ T& component(drive::Session& session, const char* name) {
 
 bool ok(const std::string& answer) { return answer.rfind("{\"ok\":true", 0) == 0; }
 
+double rawHeld(Resource& r) {
+  double held = 0;
+  for (int ore = 0; ore < kOreCount; ++ore) held += r.stock(ore)[0];
+  return held;
+}
+
+std::array<double, kOreCount> smeltedStocks(Resource& r) {
+  std::array<double, kOreCount> held{};
+  for (int ore = 0; ore < kOreCount; ++ore) held[ore] = r.stock(ore)[1];
+  return held;
+}
+
 }  // namespace
 
 Resource& Bot::resource() { return component<Resource>(session_, "Resource"); }
@@ -65,13 +77,18 @@ bool Bot::command(const std::string& line) {
 }
 
 void Bot::frame() {
-  session_.frame(kFrameSeconds);
+  session_.frame(frameSeconds_);
   ++counts_.frames;
 }
 
-void Bot::frames(int count) {
-  for (int i = 0; i < count; ++i) frame();
+void Bot::wait(double seconds) {
+  for (long i = std::max(1L, std::lround(seconds / frameSeconds_)); i > 0; --i) frame();
 }
+
+void Bot::record(const char* kind, std::string what, double amount) {
+  events_.push_back({0, secondsInApp() / 3600, kind, std::move(what), amount});
+}
+
 
 // ------------------------------------------------------------ [start]
 
@@ -96,7 +113,7 @@ void Bot::playFrame(double tapsPerSecond) {
   if (holdingForMiner()) {
     tapsOwed_ = 0;
   } else {
-    tapsOwed_ += tapsPerSecond * kFrameSeconds;
+    tapsOwed_ += tapsPerSecond * frameSeconds_;
   }
   while (tapsOwed_ >= 1) {
     session_.engine().queueTap("", nullptr);
@@ -133,10 +150,19 @@ void Bot::welcomeBack() {
 }
 
 // Closing the reward panel pays what the auto-miners mined, half a second later.
+// What it pays is what the counters held beyond what was paid before: the
+// uncollected ore, before less after.
 void Bot::collectAutoMinerRewards() {
   if (!component<Game>(session_, "Game").RewardPanel.isActive()) return;
+  const auto& kept = component<TimerAuto>(session_, "TimerAuto").Uncollected;
+  double before = 0, after = 0;
+  for (double units : kept) before += units;
   command("press Game.ExitReward");
-  frames(7);
+  wait(0.7);
+  for (double units : kept) after += units;
+  if (before - after <= 0) return;
+  flows_.autoMinerPaid += before - after;
+  record("auto-miner payout", "ore", before - after);
 }
 
 // The seconds the running smelt still needs: what the panel shows, less the
@@ -167,22 +193,28 @@ bool Bot::smelterNeedsTending() {
 void Bot::tendSmelter(bool leavingSoon) {
   auto& melt = component<MeltDown>(session_, "MeltDown");
   Resource& r = resource();
+  const std::array<double, kOreCount> smeltedBefore = smeltedStocks(r);
   command("press Game.GoMelt");
   frame();
   if (melt.CompleteMelted.isActive()) {
     command("press MeltDown.BackBuy");
-    frames(4);
+    wait(0.4);
   }
+  for (int ore = 0; ore < kOreCount; ++ore)
+    if (r.stock(ore)[1] > smeltedBefore[ore]) record("smelt", std::string(kOres[ore].name), r.stock(ore)[1] - smeltedBefore[ore]);
   for (int i = 0; i < kMostPresses && upgradeAffordable(); ++i) {
     const int32_t before = r.LvMelt;
+    const double rawBefore = rawHeld(r);
     command("press MeltDown.UpgradeOn");
     frame();
     command("press MeltDown.BuyUpgrade");
     frame();
     command("press MeltDown.BackUpgrade");
-    frames(7);
+    wait(0.7);
     if (r.LvMelt == before) break;
     ++counts_.smelterUpgrades;
+    flows_.rawSpent += rawBefore - rawHeld(r);
+    record("purchase", "smelter level " + std::to_string(r.LvMelt), rawBefore - rawHeld(r));
   }
   if (!melt.ClearButton.isActive()) startSmelt(leavingSoon);
   command("press MeltDown.BackMethod");
@@ -224,6 +256,7 @@ void Bot::startSmelt(bool leavingSoon) {
   if (ore < 0) return;
   Resource& r = resource();
   auto& melt = component<MeltDown>(session_, "MeltDown");
+  const double rawBefore = rawHeld(r);
   command("press MeltDown.ChoiceOre " + std::to_string(ore));
   frame();
   command("press MeltDown.ChoiceImage");
@@ -238,8 +271,9 @@ void Bot::startSmelt(bool leavingSoon) {
     ++counts_.smeltsStarted;
   } else {
     command("press MeltDown.BackBuy");
-    frames(4);
+    wait(0.4);
   }
+  flows_.rawSpent += rawBefore - rawHeld(r);
 }
 
 // Every affordable pick, the strongest first: each is paid with its own ore,
@@ -250,16 +284,19 @@ void Bot::buyPicks() {
   for (int pick = kShopItems - 1; pick >= 0; --pick) {
     for (int i = 0; i < kMostPresses && r.stock(pick)[1] >= r.Costs[pick]; ++i) {
       const int32_t before = r.BuyCount[pick];
+      const double smeltedBefore = r.stock(pick)[1];
       command("press ShopHelper.Buy " + std::to_string(pick));
       frame();
       if (r.BuyCount[pick] == before) break;
       ++counts_.picksBought;
+      flows_.smeltedSpent += smeltedBefore - r.stock(pick)[1];
+      record("purchase", "pick " + std::to_string(pick), smeltedBefore - r.stock(pick)[1]);
       bought = true;
     }
   }
   if (!bought) return;
   command("press ShopHelper.ExitError");
-  frames(4);
+  wait(0.4);
 }
 
 // The perk panel is opened when the points have grown since the last time
@@ -272,17 +309,18 @@ void Bot::buyPerks() {
   frame();
   for (bool bought = true; bought;) {
     bought = false;
-    for (std::size_t i = 0; i < kPerkOrder.size(); ++i) {
+    for (const int line : policy_.perkOrder) {
       int level = 1;  // the first level not owned
-      while (level <= kPerkLevels && perks.BuyingPanel[kPerkLine[i] * kPerkLevels + level - 1].isActive()) ++level;
+      while (level <= kPerkLevels && perks.BuyingPanel[line * kPerkLevels + level - 1].isActive()) ++level;
       if (level > kPerkLevels) continue;
       const int32_t before = v.Perk;
-      command("press PerkControler." + std::string(kPerkOrder[i]) + " " + std::to_string(level));
+      command("press PerkControler." + std::string(kPerkOperation[line]) + " " + std::to_string(level));
       frame();
       command("press PerkControler.Buy");
       frame();
       if (v.Perk < before) {
         ++counts_.perksBought;
+        record("purchase", "perk " + std::string(kPerkLineNames[line]) + " " + std::to_string(level), before - v.Perk);
         bought = true;
         frame();  // the owned look is rebuilt from the store in the next frame
       } else {
@@ -295,7 +333,7 @@ void Bot::buyPerks() {
   command("press PerkControler.BackConfirnPanel");
   frame();
   command("press Game.PerkOff");
-  frames(10);
+  wait(1.0);
 }
 
 // The pick perk's boost, whenever its button is back.
@@ -334,9 +372,12 @@ void Bot::buyAutoMiner() {
   const double before = v.Money;
   command("press AutoCaveng.BuyAuto " + std::to_string(row + 1));
   frame();
-  if (v.Money < before) ++counts_.autoMinersBought;
+  if (v.Money < before) {
+    ++counts_.autoMinersBought;
+    record("purchase", "auto-miner " + std::to_string(row + 1), before - v.Money);
+  }
   command("press AutoCaveng.ExitError");
-  frames(4);
+  wait(0.4);
 }
 
 // ------------------------------------------------------------ [videos]
@@ -346,32 +387,40 @@ void Bot::buyAutoMiner() {
 // tap power for a minute; else money.
 void Bot::watchVideo() {
   const char* press = "press AdsPurchase.OnBonus";
+  const char* bonus = "money";
   int64_t* kind = &counts_.moneyVideos;
   if (!goingForMiner(minerRow())) {
     if (component<MeltDown>(session_, "MeltDown").ClearButton.isActive() && smeltSecondsLeft() > 2 * kVideoSeconds) {
       press = "press BonusMelt.OnBonus";
+      bonus = "smelter time";
       kind = &counts_.smelterVideos;
     } else if (component<Bonuses>(session_, "Bonuses").BonusButton.isActive()) {
       press = "press Bonuses.GetBonus";
+      bonus = "tap power";
       kind = &counts_.tapVideos;
     }
   }
   // The stand-in ad service: the press asks for a video, the network has one
   // ready, the retry on the next frame shows it, and it plays to the end.
+  const double moneyBefore = values().Money;
   command(press);
   frame();
   session_.run("video ready");  // refused when a video is ready already
   frame();
-  frames(static_cast<int>(kVideoSeconds / kFrameSeconds));
+  wait(kVideoSeconds);
+  const int64_t watchedBefore = counts_.videosWatched;
   if (ok(session_.run("video finish"))) {
     ++counts_.videosWatched;
     ++*kind;
   }
-  frames(2);
+  wait(0.2);
   if (component<AdsPurchase>(session_, "AdsPurchase").Purchase.isActive()) {
     command("press MoneyBonusCloser.Close");
-    frames(4);
+    wait(0.4);
   }
+  const double money = values().Money - moneyBefore;
+  flows_.videoMoney += money;
+  if (counts_.videosWatched > watchedBefore) record("video", bonus, money);
   buyAutoMiner();
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/driver/session.h"
 #include "app/sim/policy.h"
@@ -19,6 +20,18 @@ class ResourceValue;
 }  // namespace deepore
 
 namespace deepore::sim {
+
+struct Event;
+
+// What the player paid and got so far, by the ledger's own reckoning: what
+// the stocks alone cannot tell apart (a raw unit from a tap or from an
+// auto-miner, a smelted unit held or spent on a pick).
+struct Flows {
+  double rawSpent = 0;      // raw ore, on smelts and smelter levels
+  double smeltedSpent = 0;  // smelted ore, on picks
+  double autoMinerPaid = 0; // raw ore the reward panel paid out
+  double videoMoney = 0;    // money the rewarded videos gave
+};
 
 // What the bot did, counted for the report.
 struct BotCounts {
@@ -40,12 +53,16 @@ struct BotCounts {
 
 class Bot {
  public:
-  // Frames the bot runs while it is in the app, in seconds.
+  // Frames the bot runs while it is in the app, in seconds, unless told
+  // otherwise (--fps).
   static constexpr double kFrameSeconds = 0.1;
   // A rewarded video plays this long; the player does not tap meanwhile.
   static constexpr double kVideoSeconds = 30;
 
-  Bot(drive::Session& session, const Policy& policy) : session_(session), policy_(policy) {}
+  // What the bot gets and does goes into `events`, timed in hours in the app
+  // only (the run adds the time away).
+  Bot(drive::Session& session, const Policy& policy, std::vector<Event>& events, double frameSeconds = kFrameSeconds)
+      : session_(session), policy_(policy), events_(events), frameSeconds_(frameSeconds) {}
 
   // A new player's way in: the first scene, the start screen (no tutorial,
   // signed in: the sign-in sets up the rewarded videos), the loading screen,
@@ -66,14 +83,17 @@ class Bot {
   bool holdingForMiner();
 
   const BotCounts& counts() const { return counts_; }
-  double secondsInApp() const { return static_cast<double>(counts_.frames) * kFrameSeconds; }
+  const Flows& flows() const { return flows_; }
+  double secondsInApp() const { return static_cast<double>(counts_.frames) * frameSeconds_; }
   Resource& resource();
   ResourceValue& values();
 
  private:
   bool command(const std::string& line);  // false when the game refused it
   void frame();
-  void frames(int count);
+  // Frames for about `seconds`: a wait for an animation or a delayed call.
+  void wait(double seconds);
+  void record(const char* kind, std::string what, double amount);
   void welcomeBack();
   void collectAutoMinerRewards();
   bool smelterNeedsTending();
@@ -91,7 +111,10 @@ class Bot {
 
   drive::Session& session_;
   const Policy& policy_;
+  std::vector<Event>& events_;
+  double frameSeconds_;
   BotCounts counts_;
+  Flows flows_;
   double tapsOwed_ = 0;
   int32_t perkPointsTried_ = 0;  // no next perk level was affordable with this many points
 };

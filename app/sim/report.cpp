@@ -7,6 +7,7 @@
 
 #include "app/sim/charts.h"
 #include "app/sim/milestones.h"
+#include "app/sim/payback.h"
 #include "app/sim/spread.h"
 #include "core/mining/level_table.h"
 #include "core/mining/spawn_bands.h"
@@ -89,8 +90,7 @@ void summaryTable(std::ostream& out, const std::vector<PolicyRuns>& policies) {
   for (std::size_t i = 0; i < std::size(columns); ++i) out << "---|";
   out << "\n";
   for (const PolicyRuns& p : policies) {
-    const Policy* policy = findPolicy(p.policy);
-    out << "| " << p.policy << " | " << (policy ? policy->summary : "") << " | "
+    out << "| " << p.policy << " | " << p.seeds.front()->summary << " | "
         << fixed(p.seeds.front()->tapsPerSecond, "%g") << " |";
     for (const auto& column : columns)
       out << " " << numberCell(over(p, column.second), column.first == std::string("hours in app") ? "%.1f" : "%.0f")
@@ -205,7 +205,7 @@ void bandTable(std::ostream& out, const std::vector<PolicyRuns>& policies) {
         const Sample& a = run->samples[first];
         const Sample& b = run->samples[last];
         const Stall stall = longestStall(*run, Measure::PickPower, first, last);
-        entered.push_back(a.hours);
+        entered.push_back(band == 0 ? 0 : run->depthBands[band - 1].hours);  // as the milestone table
         inIt.push_back(b.hoursInApp - a.hoursInApp);
         powerIn.push_back(a.pickPower);
         powerOut.push_back(b.pickPower);
@@ -268,7 +268,7 @@ void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const Ru
     out << seeds << " seeds (" << runs.front().seed << " to " << policies.front().seeds.back()->seed
         << "): each figure is the seeds' median, with their 10th to 90th percentile in brackets";
   out << ", " << fixed(options.awayHoursPerDay, "%g") << " hours away each day (the last hours of each day), frames of "
-      << fixed(Bot::kFrameSeconds, "%g") << " s while in the app, rewarded videos of " << fixed(Bot::kVideoSeconds)
+      << fixed(options.frameSeconds, "%g") << " s while in the app, rewarded videos of " << fixed(Bot::kVideoSeconds)
       << " s. Auto-miners dig for the time away only: on each return they catch up on it at once (auto-miner "
          "ore: all they dug), and the bot closes the welcome-back summary (welcome-backs), then the reward panel.\n\n";
   if (policies.empty()) return;
@@ -278,6 +278,7 @@ void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const Ru
   pickTables(out, policies);
   stallTable(out, policies);
   bandTable(out, policies);
+  writePaybackSection(out, runs);
   out << "\nPlots: " << chartFileNames() << "; every sample is in sim.csv, every milestone in milestones.csv.\n";
 }
 

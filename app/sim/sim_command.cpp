@@ -28,8 +28,45 @@ bool number(const std::string& text, double low, double high, double& out) {
   return reflect::parseNumber(text, out) && std::isfinite(out) && out >= low && out <= high;
 }
 
-// Fine enough for the plots, coarse enough for a month of game time.
-double sampleSecondsFor(double hours) { return std::fmin(600, std::fmax(10, hours * 3600 / 3000)); }
+// A policy named by a shipped file, or a file of one.
+bool namesAFile(const std::string& policy) {
+  return policy.find('/') != std::string::npos || (policy.size() > 5 && policy.rfind(".json") == policy.size() - 5);
+}
+
+// The policies to play: every shipped one, one of them, or the file given.
+std::string policiesToPlay(const CommandOptions& o, std::vector<Policy>& out) {
+  if (namesAFile(o.policy)) {
+    out.resize(1);
+    return readPolicy(o.policy, out[0]);
+  }
+  std::vector<Policy> shipped;
+  if (std::string why = shippedPolicies(o.dataDir, shipped); !why.empty()) return why;
+  if (o.policy == "all") {
+    out = std::move(shipped);
+    return {};
+  }
+  std::string names;
+  for (const Policy& p : shipped) {
+    if (p.name == o.policy) {
+      out = {p};
+      return {};
+    }
+    names += (names.empty() ? "" : ", ") + p.name;
+  }
+  return "--policy is all, a policy file or one of " + names + ", not " + o.policy;
+}
+
+// The policy files played, noted with the data files the runs read.
+void notePolicyFiles(const CommandOptions& o, const std::vector<Policy>& policies, const RunInputs& inputs) {
+  for (const Policy& p : policies) {
+    const std::string path = namesAFile(o.policy) ? o.policy : "policies/" + p.name + ".json";
+    std::ifstream in(namesAFile(o.policy) ? std::filesystem::path(path) : std::filesystem::path(o.dataDir) / path,
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    inputs.note(path, text.str());
+  }
+}
 
 void progressBar(const std::string& what, double done) {
   const int width = 40, filled = static_cast<int>(done * width);
@@ -41,30 +78,50 @@ void progressBar(const std::string& what, double done) {
 
 }  // namespace
 
-std::string helpText() {
+std::string helpText(const std::string& dataDir) {
+  std::vector<Policy> shipped;
+  shippedPolicies(dataDir, shipped);  // the help lists what it finds
   std::string text =
-      "deepore sim --hours H [--policy NAME] [--seed N] [--seeds N] [--jobs J] [--taps-per-second T]\n"
-      "            [--away HOURS_PER_DAY] [--out DIR] [--data DIR]\n"
+      "deepore sim --hours H [--policy NAME|FILE] [--seed N] [--seeds N] [--jobs J] [--taps-per-second T]\n"
+      "            [--away HOURS_PER_DAY] [--fps N] [--out DIR] [--data DIR]\n"
       "deepore sim compare A B --out DIR\n"
       "Plays a new game headless with a bot for H hours of game time and writes to DIR (default sim-out):\n"
-      "  sim.csv        depth, level, tap power, money, perk points, raw and smelted stocks over time, a row per\n"
-      "                 policy, seed and sample\n"
+      "  sim.csv        a row per policy and seed every 10 minutes of game time, whatever H: policy, seed,\n"
+      "                 hours, hours_in_app, depth, level, tap power,\n"
+      "                 money, perk points, raw and smelted stocks, and what each source brought since the\n"
+      "                 previous row: income_taps and income_auto_miners in raw ore units (all ores together),\n"
+      "                 income_smelter in smelted ore units, income_videos in money\n"
+      "  events.csv     policy, seed, hours, hours_in_app, kind, what, amount: every purchase (amount: the price,\n"
+      "                 in smelted ore of the pick's ore, perk points, raw ore of the smelter's ore, or money),\n"
+      "                 smelt (the ore; smelted units got), level (perk points granted), rank (the rank name;\n"
+      "                 the level), video (the bonus; money got) and auto-miner payout (raw ore units)\n"
+      "  purchases.csv  every purchase with its price and the game hours and hours in the app since the one\n"
+      "                 before (the first: since the start)\n"
       "  milestones.csv when each policy and seed first reached each depth band, smelter level and level\n"
       "  plots          " + chartFileNames() + ":\n"
       "                 a line per policy (the median over the seeds, with their 10th to 90th percentile shaded),\n"
       "                 the depth bands and levels to reach as dotted lines, the time every line spent away from\n"
       "                 the app shaded grey; log scales label each tick with the value drawn at its height; the\n"
       "                 last two show the events of each policy's first seed\n"
-      "  report.md      the command line, the data folder and a hash of every data file read; times to each\n"
-      "                 depth band, smelter level and level 10, 30, 60, 93; each pick's debut; the stalls\n"
+      "  report.md      the command line, the data folder and a hash of every data and policy file read; times\n"
+      "                 to each depth band, smelter level and level 10, 30, 60, 93; each pick's debut; the\n"
+      "                 stalls; the payback time of every purchase, in hours in the app (its section says how it\n"
+      "                 is reckoned)\n"
       "The bot starts a new game as a player does (first scene, start screen, signed in), taps, buys every\n"
       "affordable pick, smelts the ore worth most to its picks, upgrades the smelter, buys and uses perks,\n"
       "saves for the auto-miner of its depth band when it is within reach, watches rewarded videos of 30 s\n"
       "and leaves the app between visits and for HOURS_PER_DAY each day (default 8).\n"
       "Options:\n"
       "  --hours H            game hours per policy, above 0, at most 8760\n"
-      "  --policy NAME        all (default) or one of:\n";
-  for (const Policy& p : policies()) text += "                         " + p.name + ": " + p.summary + "\n";
+      "  --policy NAME|FILE   all (default: every shipped policy), a policy file (a path, or a name ending\n"
+      "                       in .json), or one shipped in DATA/policies:\n";
+  for (const Policy& p : shipped) text += "                         " + p.name + ": " + p.summary() + "\n";
+  text +=
+      "                       A policy file is a JSON object with sessionEveryHours (from waking up, while awake),\n"
+      "                       sessionMinutes (as long or longer: in the app whenever awake), tapsPerSecond,\n"
+      "                       manageEverySeconds, watchesVideos, videoEveryMinutes, minerVideos (videos it will\n"
+      "                       watch to afford an auto-miner) and perkOrder (pick, forge and experience, the first\n"
+      "                       bought first); a missing or out-of-range field is refused with its name.\n";
   text +=
       "  --seed N             the game's random seed (default 1); the same seed gives the same result\n"
       "  --seeds N            plays the seeds N from --seed on, 1 to 1000 (default 1); the report's figures are\n"
@@ -73,6 +130,7 @@ std::string helpText() {
       "                       use); the outputs are the same whatever J\n"
       "  --taps-per-second T  taps while in the app, 0 to 60 (default: the policy's)\n"
       "  --away H             hours away from the app each day, 0 to 24 (default 8)\n"
+      "  --fps N              frames a second in the app, 1 to 120 (default 10; the page runs at 60)\n"
       "  --out DIR            output folder, made if missing (default sim-out)\n"
       "  --data DIR           the game's data folder (default: the one next to the binary)\n"
       "`deepore sim compare --help` tells how two runs' outputs are compared.\n"
@@ -95,7 +153,7 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
       return {};
     }
     static const char* const kTakingValues[] = {"--hours", "--policy", "--seed", "--seeds", "--jobs",
-                                                "--taps-per-second", "--away", "--out", "--data"};
+                                                "--taps-per-second", "--away", "--fps", "--out", "--data"};
     if (std::find(std::begin(kTakingValues), std::end(kTakingValues), arg) == std::end(kTakingValues))
       return "unknown option " + arg;
     if (i + 1 >= args.size()) return arg + " needs a value";
@@ -105,7 +163,7 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
       if (!number(value, 1e-9, 8760, o.hours)) return "--hours needs game hours above 0 and at most 8760, not " + value;
       hoursGiven = true;
     } else if (arg == "--policy") {
-      if (value != "all" && !findPolicy(value)) return "--policy is all, idle, casual or active, not " + value;
+      if (value.empty()) return "--policy needs all, a policy's name or a policy file";
       o.policy = value;
     } else if (arg == "--seed") {
       if (!reflect::parseInteger(value, 0, INT64_MAX, whole)) return "--seed needs a whole number of 0 or more";
@@ -120,6 +178,8 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
       if (!number(value, 0, 60, o.tapsPerSecond)) return "--taps-per-second needs a number from 0 to 60, not " + value;
     } else if (arg == "--away") {
       if (!number(value, 0, 24, o.awayHoursPerDay)) return "--away needs hours from 0 to 24, not " + value;
+    } else if (arg == "--fps") {
+      if (!number(value, 1, 120, o.fps)) return "--fps needs frames a second from 1 to 120, not " + value;
     } else if (arg == "--out") {
       if (value.empty()) return "--out needs a folder";
       o.outDir = value;
@@ -132,6 +192,10 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
   if (!hoursGiven) return "--hours is required";
   if (o.seed > static_cast<uint64_t>(INT64_MAX) - static_cast<uint64_t>(o.seeds - 1))
     return "--seed and --seeds go past the last seed, " + std::to_string(INT64_MAX);
+  // A shipped policy is known by its file, wherever --data stood.
+  if (o.policy != "all" && !namesAFile(o.policy) &&
+      !std::filesystem::is_regular_file(std::filesystem::path(o.dataDir) / "policies" / (o.policy + ".json")))
+    return "--policy is all, a policy file or a policy shipped in " + o.dataDir + "/policies, not " + o.policy;
   return {};
 }
 
@@ -141,11 +205,13 @@ int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
   o.dataDir = defaultDataDir;
   const std::string error = parseOptions(std::vector<std::string>(argv + 2, argv + argc), o);
   if (o.help) {
-    std::fputs(helpText().c_str(), stdout);
+    std::fputs(helpText(o.dataDir).c_str(), stdout);
     return 0;
   }
-  if (!error.empty()) {
-    std::fprintf(stderr, "deepore sim: %s\nSee deepore sim --help.\n", error.c_str());
+  std::vector<Policy> policies;
+  const std::string policyError = error.empty() ? policiesToPlay(o, policies) : "";
+  if (!error.empty() || !policyError.empty()) {
+    std::fprintf(stderr, "deepore sim: %s\nSee deepore sim --help.\n", (error + policyError).c_str());
     return 2;
   }
   std::error_code made;
@@ -155,16 +221,16 @@ int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
     return 1;
   }
   const RunInputs inputs(o.dataDir);
+  notePolicyFiles(o, policies, inputs);
   RunOptions run;
   run.hours = o.hours;
   run.tapsPerSecond = o.tapsPerSecond;
   run.awayHoursPerDay = o.awayHoursPerDay;
-  run.sampleSeconds = sampleSecondsFor(o.hours);
+  run.frameSeconds = 1 / o.fps;
   run.dataDir = o.dataDir;
   run.files = &inputs;
   std::vector<PlannedRun> plan;
-  for (const Policy& policy : policies()) {
-    if (o.policy != "all" && o.policy != policy.name) continue;
+  for (const Policy& policy : policies) {
     for (int s = 0; s < o.seeds; ++s) {
       run.seed = o.seed + static_cast<uint64_t>(s);
       plan.push_back({&policy, run});
@@ -192,6 +258,10 @@ int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
   const std::vector<MilestoneRow> milestones = milestoneRows(runs);
   std::ofstream csv(out / "sim.csv", std::ios::binary);
   csv << csvText.str();
+  std::ofstream events(out / "events.csv", std::ios::binary);
+  writeEventsCsv(events, runs);
+  std::ofstream purchases(out / "purchases.csv", std::ios::binary);
+  writePurchasesCsv(purchases, runs);
   std::ofstream milestonesCsv(out / "milestones.csv", std::ios::binary);
   writeMilestonesCsv(milestonesCsv, milestones);
   RunHeader header{commandLine(argc, argv), std::filesystem::absolute(o.dataDir).lexically_normal().string(),
@@ -202,8 +272,9 @@ int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
   std::istringstream csvIn(csvText.str());
   std::string unread;
   Tuning tuning{"", readSimCsv(csvIn, unread), milestones, eventRows(runs)};
-  const bool written = static_cast<bool>(csv) && static_cast<bool>(milestonesCsv) && static_cast<bool>(report) &&
-                       unread.empty() && writeCharts(o.outDir, {tuning});
+  const bool written = static_cast<bool>(csv) && static_cast<bool>(events) && static_cast<bool>(purchases) &&
+                       static_cast<bool>(milestonesCsv) && static_cast<bool>(report) && unread.empty() &&
+                       writeCharts(o.outDir, {tuning});
   if (!written) {
     std::fprintf(stderr, "deepore sim: cannot write into %s\n", o.outDir.c_str());
     return 1;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/mining/game.h"
+#include "core/mining/level_table.h"
 #include "core/mining/spawn_bands.h"
 #include "core/smelter/melt_rules.h"
 #include "core/state/resource.h"
@@ -49,29 +50,38 @@ double pickPowerOf(const Resource& r) {
   return power;
 }
 
-// The schedule: awake for the first 24 - away hours of each day; within them,
-// in the app for the first visitSeconds of every visitEverySeconds.
-bool inAppAt(const Policy& policy, double awakeSeconds, double t) {
-  const double dayTime = std::fmod(t, kDay);
-  if (dayTime >= awakeSeconds) return false;
-  return std::fmod(dayTime, policy.visitEverySeconds) < policy.visitSeconds;
-}
-
-// The next time after t at which a visit starts.
-double nextVisit(const Policy& policy, double awakeSeconds, double t) {
-  const double dayStart = std::floor(t / kDay) * kDay;
-  const double next = dayStart + (std::floor((t - dayStart) / policy.visitEverySeconds) + 1) * policy.visitEverySeconds;
-  return next - dayStart < awakeSeconds ? next : dayStart + kDay;
+double sumOf(const std::array<double, kOreCount>& stocks) {
+  double sum = 0;
+  for (double units : stocks) sum += units;
+  return sum;
 }
 
 }  // namespace
+
+// The schedule: awake for the first 24 - away hours of each day; within them,
+// in the app for the first visitSeconds of every visitEverySeconds.
+bool SimRun::inAppAt(double t) const {
+  const double dayTime = std::fmod(t, kDay);
+  if (dayTime >= awakeSeconds_) return false;
+  return std::fmod(dayTime, visitEverySeconds_) < visitSeconds_;
+}
+
+// The next time after t at which a visit starts.
+double SimRun::nextVisit(double t) const {
+  const double dayStart = std::floor(t / kDay) * kDay;
+  const double next = dayStart + (std::floor((t - dayStart) / visitEverySeconds_) + 1) * visitEverySeconds_;
+  return next - dayStart < awakeSeconds_ ? next : dayStart + kDay;
+}
 
 SimRun::SimRun(const Policy& policy, RunOptions options)
     : policy_(policy),
       options_(std::move(options)),
       awakeSeconds_((24 - options_.awayHoursPerDay) * 3600),
       end_(options_.hours * 3600) {
+  visitEverySeconds_ = policy.sessionEverySeconds;
+  visitSeconds_ = std::fmin(policy.sessionSeconds, visitEverySeconds_);
   result_.policy = policy.name;
+  result_.summary = policy.summary();
   result_.seed = options_.seed;
   result_.tapsPerSecond = options_.tapsPerSecond >= 0 ? options_.tapsPerSecond : policy.tapsPerSecond;
   result_.depthBands = depthBandMilestones();
@@ -84,7 +94,7 @@ SimRun::SimRun(const Policy& policy, RunOptions options)
   driveOptions.dataDir = options_.dataDir;
   driveOptions.files = options_.files;
   session_ = std::make_unique<drive::Session>(driveOptions);
-  bot_ = std::make_unique<Bot>(*session_, policy_);
+  bot_ = std::make_unique<Bot>(*session_, policy_, result_.events, options_.frameSeconds);
   error_ = session_->startError();
   if (error_.empty()) error_ = bot_->startNewGame();
   if (error_.empty()) startingPrices_ = bot_->resource().Costs;
@@ -114,6 +124,16 @@ void SimRun::sample(double t) {
     s.raw[ore] = r.stock(ore)[0];
     s.smelted[ore] = r.stock(ore)[1];
   }
+  // Raw ore comes from taps and auto-miners and goes to the smelter; smelted
+  // ore comes from the smelter and goes to picks; money comes from videos.
+  const Flows& f = bot_->flows();
+  const std::array<double, 4> sources = {sumOf(s.raw) + f.rawSpent - f.autoMinerPaid, f.autoMinerPaid,
+                                         sumOf(s.smelted) + f.smeltedSpent, f.videoMoney};
+  s.incomeTaps = sources[0] - sourcesBefore_[0];
+  s.incomeAutoMiners = sources[1] - sourcesBefore_[1];
+  s.incomeSmelter = sources[2] - sourcesBefore_[2];
+  s.incomeVideos = sources[3] - sourcesBefore_[3];
+  sourcesBefore_ = sources;
   result_.samples.push_back(s);
 }
 
@@ -147,6 +167,28 @@ void SimRun::watchMilestones() {
   reach(result_.levels, bot_->values().LvL, hours);
 }
 
+// Each new level (with the perk points it granted) and the rank name the
+// screen shows for it.
+void SimRun::watchLevel() {
+  const ResourceValue& v = bot_->values();
+  if (v.LvL <= lastLevel_) return;
+  const double inApp = bot_->secondsInApp() / 3600;
+  for (int level = lastLevel_ + 1; level <= v.LvL; ++level)
+    result_.events.push_back({0, inApp, "level", "level " + std::to_string(level), double(perkPointsFor(level))});
+  if (const auto* game = static_cast<const Game*>(session_->engine().find("Game")))
+    result_.events.push_back({0, inApp, "rank", game->NamedRanks.text(), double(v.LvL)});
+  lastLevel_ = v.LvL;
+}
+
+// The bot times its events in the app only; the time away so far is the
+// same for all of a step's events.
+void SimRun::timeNewEvents() {
+  for (; eventsTimed_ < result_.events.size(); ++eventsTimed_) {
+    Event& e = result_.events[eventsTimed_];
+    e.hours = e.hoursInApp + awaySeconds_ / 3600;
+  }
+}
+
 // Out of the app until `until`: the app is suspended, the wall clock alone
 // moves, and the next step in the app resumes it.
 void SimRun::leaveUntil(double until) {
@@ -164,8 +206,8 @@ void SimRun::step() {
   if (done()) return;
   const double t = now();
   samplesUpTo(t);
-  if (!inAppAt(policy_, awakeSeconds_, t)) {
-    leaveUntil(std::fmin(nextVisit(policy_, awakeSeconds_, t), end_));
+  if (!inAppAt(t)) {
+    leaveUntil(std::fmin(nextVisit(t), end_));
     return;
   }
   if (suspended_) {
@@ -175,8 +217,7 @@ void SimRun::step() {
   }
   bot_->playFrame(result_.tapsPerSecond);
   if (bot_->secondsInApp() >= nextManage_) {
-    const bool leavingSoon =
-        policy_.leaves() && !inAppAt(policy_, awakeSeconds_, now() + policy_.manageEverySeconds);
+    const bool leavingSoon = visitSeconds_ < visitEverySeconds_ && !inAppAt(now() + policy_.manageEverySeconds);
     const double before = pickPowerOf(bot_->resource());
     bot_->manage(leavingSoon);
     watchPicks(before);
@@ -189,6 +230,8 @@ void SimRun::step() {
     nextVideo_ = bot_->secondsInApp() + policy_.videoEverySeconds;
   }
   watchMilestones();
+  watchLevel();
+  timeNewEvents();
   if (options_.progress && ++progressTick_ % 2000 == 0) options_.progress(now() / end_);
 }
 

@@ -24,7 +24,8 @@ struct RunOptions {
   uint64_t seed = 1;
   double tapsPerSecond = -1;   // below 0: the policy's own
   double awayHoursPerDay = 8;  // the last hours of each day, asleep
-  double sampleSeconds = 60;
+  double sampleSeconds = 600;
+  double frameSeconds = Bot::kFrameSeconds;  // of each frame in the app
   std::string dataDir;
   const Files* files = nullptr;  // the data files, read through it instead of dataDir's when given
   std::function<void(double done)> progress;  // 0..1, now and then
@@ -82,6 +83,7 @@ struct RunResult {
   double tapsPerSecond = 0;
   std::vector<Sample> samples;
   std::vector<Event> events;  // in the order they happened
+  std::string summary;        // how the policy plays
   std::vector<Milestone> depthBands, smelterLevels, levels;
   std::array<PickDebut, kOreCount> picks{};
   BotCounts counts;
@@ -121,10 +123,15 @@ class SimRun {
   void samplesUpTo(double t);
   void watchPicks(double pickPowerBefore);
   void watchMilestones();
+  void watchLevel();
+  void timeNewEvents();
+  bool inAppAt(double t) const;
+  double nextVisit(double t) const;
   void leaveUntil(double until);
 
   const Policy& policy_;
   RunOptions options_;
+  double visitEverySeconds_, visitSeconds_;  // the policy's sessions
   std::string error_;
   std::unique_ptr<drive::Session> session_;
   std::unique_ptr<Bot> bot_;
@@ -133,6 +140,9 @@ class SimRun {
   double awakeSeconds_;
   double end_;
   double awaySeconds_ = 0, nextSample_ = 0, nextManage_ = 0, nextVideo_ = 0;
+  std::size_t eventsTimed_ = 0;
+  int32_t lastLevel_ = 1;
+  std::array<double, 4> sourcesBefore_{};  // the income sources' totals at the previous sample
   bool suspended_ = false;
   int64_t progressTick_ = 0;
 };

@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/sim/csv_writer.h"
+#include "app/sim/payback.h"
 #include "app/sim/report.h"
 #include "app/sim/sim_command.h"
 #include "app/sim/sim_run.h"
@@ -22,10 +26,25 @@
 #include "core/state/resource.h"
 #include "core/state/timer_auto.h"
 #include "engine/engine.h"
+#include "platform/reflect.h"
 #include "platform/store.h"
 
 namespace deepore::sim {
 namespace {
+
+using reflect::Json;
+
+// A shipped policy, read once.
+const Policy& shipped(const std::string& name) {
+  static std::vector<Policy> all;
+  if (all.empty()) {
+    EXPECT_EQ(shippedPolicies(DEEPORE_TEST_DATA, all), "");
+  }
+  for (const Policy& p : all)
+    if (p.name == name) return p;
+  ADD_FAILURE() << "no shipped policy " << name;
+  return all.front();
+}
 
 RunOptions shortRun(uint64_t seed) {
   RunOptions o;
@@ -39,7 +58,7 @@ RunOptions shortRun(uint64_t seed) {
 
 RunResult play(const char* policy, uint64_t seed) {
   std::string error;
-  RunResult r = runPolicy(*findPolicy(policy), shortRun(seed), error);
+  RunResult r = runPolicy(shipped(policy), shortRun(seed), error);
   EXPECT_EQ(error, "");
   return r;
 }
@@ -50,6 +69,8 @@ std::vector<std::string> split(const std::string& line) {
   for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
   return cells;
 }
+
+bool ok(const std::string& answer) { return answer.rfind("{\"ok\":true", 0) == 0; }
 
 // Every opened tag is closed, in order, and the document is one <svg> element.
 bool wellFormed(const std::string& svg) {
@@ -81,6 +102,70 @@ TEST(Sim, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(a.counts.picksBought, b.counts.picksBought);
 }
 
+// Two runs of a seed write the same bytes, and the log has something in it.
+TEST(Sim, TheSameSeedWritesTheSameTablesByteForByte) {
+  const RunResult a = play("active", 3), b = play("active", 3);
+  std::stringstream csvA, csvB, eventsA, eventsB;
+  writeCsv(csvA, {a});
+  writeCsv(csvB, {b});
+  writeEventsCsv(eventsA, {a});
+  writeEventsCsv(eventsB, {b});
+  EXPECT_EQ(csvA.str(), csvB.str());
+  EXPECT_EQ(eventsA.str(), eventsB.str());
+  EXPECT_NE(eventsA.str().find(",purchase,pick 0,"), std::string::npos) << eventsA.str();
+}
+
+// Six hours of the casual player, awake all day, a few points of experience
+// short of level 2: picks, a smelter level, the first level, the first
+// auto-miner (at about four hours) and its payout on a later visit.
+// What the log says came in and was paid is what the samples show, at the
+// frame rate of today and at the page's.
+TEST(Sim, TheEventLogAddsUpToTheSamples) {
+  for (double fps : {10.0, 60.0}) {
+    SCOPED_TRACE(fps);
+    RunOptions o = shortRun(1);
+    o.hours = 6;
+    o.frameSeconds = 1 / fps;
+    SimRun run(shipped("casual"), o);
+    ASSERT_EQ(run.error(), "");
+    ASSERT_TRUE(ok(run.session().run("set ResourceValue.Xp 95")));
+    while (!run.done()) run.step();
+    const RunResult r = run.finish();
+    std::map<std::string, int> kinds;
+    std::map<std::string, double> amounts;
+    double picksPaid = 0, minersPaid = 0;
+    for (const Event& e : r.events) {
+      ++kinds[e.kind];
+      amounts[e.kind] += e.amount;
+      if (e.what.rfind("pick ", 0) == 0) picksPaid += e.amount;
+      if (e.what.rfind("auto-miner ", 0) == 0) minersPaid += e.amount;
+      EXPECT_GE(e.hours, e.hoursInApp) << e.kind << " " << e.what;
+    }
+    for (const char* kind : {"purchase", "smelt", "level", "rank", "video", "auto-miner payout"})
+      EXPECT_GT(kinds[kind], 0) << kind;
+    EXPECT_GT(picksPaid, 0);
+    EXPECT_GT(minersPaid, 0);
+    double taps = 0, miners = 0, smelter = 0, videos = 0;
+    for (const Sample& s : r.samples) {
+      taps += s.incomeTaps;
+      miners += s.incomeAutoMiners;
+      smelter += s.incomeSmelter;
+      videos += s.incomeVideos;
+    }
+    const Sample& last = r.samples.back();
+    double smeltedHeld = 0;
+    for (double units : last.smelted) smeltedHeld += units;
+    EXPECT_GT(taps, 0);
+    EXPECT_DOUBLE_EQ(miners, amounts["auto-miner payout"]);
+    EXPECT_DOUBLE_EQ(smelter, amounts["smelt"]);
+    EXPECT_DOUBLE_EQ(videos, amounts["video"]);
+    EXPECT_DOUBLE_EQ(last.money, videos - minersPaid) << "money comes from videos and goes to auto-miners";
+    EXPECT_DOUBLE_EQ(smeltedHeld, smelter - picksPaid) << "smelted ore comes from smelts and goes to picks";
+    EXPECT_EQ(kinds["level"], last.level - 1);
+    EXPECT_DOUBLE_EQ(r.hoursInApp, last.hoursInApp);
+  }
+}
+
 // One active run serves the tests that only read it.
 const RunResult& activeRun() {
   static const RunResult run = play("active", 1);
@@ -105,8 +190,6 @@ TEST(Sim, TheIdleBotPlaysOnlyDuringItsVisits) {
   EXPECT_LT(idle.samples.back().depth, active.samples.back().depth);
 }
 
-bool ok(const std::string& answer) { return answer.rfind("{\"ok\":true", 0) == 0; }
-
 // Smelted stone made so far: what is held and what pick 0 cost (the price
 // doubles with each purchase, so the purchases cost the price now less the
 // starting price).
@@ -123,7 +206,7 @@ TEST(Sim, TimeAwayCreditsTheAutoMinerAndTheSmelterThroughSuspensionAndTheWallClo
   RunOptions o = shortRun(1);
   o.hours = 5;
   o.sampleSeconds = 600;
-  SimRun run(*findPolicy("idle"), o);
+  SimRun run(shipped("idle"), o);
   ASSERT_EQ(run.error(), "");
   for (const char* line : {"set ResourceValue.Money 2500", "set Resource.LvMelt 10", "set Resource.Stone[0] 300"})
     ASSERT_TRUE(ok(run.session().run(line))) << line;
@@ -165,7 +248,7 @@ TEST(Sim, AReturnClosesTheWelcomeBackAndCollectsTheWholeAbsence) {
     RunOptions o = shortRun(1);
     o.hours = 4 + 0.05 / 3600;  // to the first frame back and the bot's first look
     o.sampleSeconds = 600;
-    SimRun run(*findPolicy("idle"), o);
+    SimRun run(shipped("idle"), o);
     ASSERT_EQ(run.error(), "");
     ASSERT_TRUE(ok(run.session().run("set ResourceValue.Money 2500")));
     if (c.cyclesPerFrame) {
@@ -207,7 +290,7 @@ TEST(Sim, AWeeksGameSurvivesASaveARestartAndALoad) {
   o.hours = 6 * 24 + 1.0 / 60;
   o.awayHoursPerDay = 20;  // awake 4 hours: one visit a day
   o.sampleSeconds = 3600;
-  SimRun run(*findPolicy("idle"), o);
+  SimRun run(shipped("idle"), o);
   ASSERT_EQ(run.error(), "");
   while (!run.done()) run.step();
   ASSERT_TRUE(run.inApp());
@@ -253,6 +336,140 @@ TEST(Sim, TheCsvHasAColumnForEveryMeasureAndAValueInEachCell) {
     ++rows;
   }
   EXPECT_EQ(rows, r.samples.size());
+}
+
+// The command's tables do not depend on the run's length: an hour's rows are
+// the first rows of three hours'.
+TEST(Sim, ALongerRunStartsWithTheRowsOfAShorterOne) {
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "deepore_sim_lengths";
+  std::map<std::string, std::string> tables[2];
+  const char* hours[] = {"1", "3"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string folder = (out / hours[i]).string();
+    std::vector<std::string> args = {"deepore", "sim", "--hours", hours[i], "--policy", "casual", "--away", "0",
+                                     "--out", folder};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    ASSERT_EQ(runCommand(static_cast<int>(argv.size()), argv.data(), DEEPORE_TEST_DATA), 0);
+    for (const char* table : {"sim.csv", "events.csv"}) {
+      std::ifstream in(std::filesystem::path(folder) / table);
+      std::stringstream text;
+      text << in.rdbuf();
+      tables[i][table] = text.str();
+    }
+  }
+  std::filesystem::remove_all(out);
+  for (const char* table : {"sim.csv", "events.csv"}) {
+    const std::string& shorter = tables[0][table];
+    ASSERT_GT(std::count(shorter.begin(), shorter.end(), '\n'), 2) << table;
+    EXPECT_EQ(tables[1][table].compare(0, shorter.size(), shorter), 0) << table;
+  }
+  std::stringstream rows(tables[0]["sim.csv"]);
+  std::string line;
+  std::getline(rows, line);
+  const auto columns = split(line);
+  const std::size_t hoursColumn = std::find(columns.begin(), columns.end(), "hours") - columns.begin();
+  ASSERT_LT(hoursColumn, columns.size());
+  std::vector<double> sampledAt;
+  while (std::getline(rows, line)) sampledAt.push_back(std::stod(split(line)[hoursColumn]));
+  ASSERT_EQ(sampledAt.size(), 7u) << "every 10 minutes, from 0 to the end";
+  for (std::size_t i = 0; i < sampledAt.size(); ++i) EXPECT_NEAR(sampledAt[i], i / 6.0, 1e-9);
+}
+
+// A pick bought after two hours in the app, paid with 5 smelted stone while
+// 5 came in an hour: it cost an hour in the app. The ore dug went from 10 to
+// 20 an hour: a gain of 100 %, which pays the hour back in an hour.
+TEST(Sim, PaybackIsTheCostInHoursOverTheGainInIncome) {
+  RunResult r;
+  for (int h = 0; h <= 4; ++h) {
+    Sample s;
+    s.hours = s.hoursInApp = h;
+    s.incomeTaps = h == 0 ? 0 : h <= 2 ? 10 : 20;
+    r.samples.push_back(s);
+  }
+  for (double h : {0.5, 1.5}) r.events.push_back({h, h, "smelt", "Stone", 5});
+  r.events.push_back({2, 2, "purchase", "pick 0", 5});
+  r.events.push_back({3.9, 3.9, "purchase", "pick 0", 10});  // the run ends within the hour after
+  const std::vector<Payback> p = paybacks(r);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_DOUBLE_EQ(p[0].costHoursInApp, 1);
+  EXPECT_DOUBLE_EQ(p[0].gain, 1);
+  EXPECT_DOUBLE_EQ(p[0].hoursInApp, 1);
+  EXPECT_LT(p[1].gain, 0);
+  EXPECT_LT(p[1].hoursInApp, 0);
+}
+
+// Every field of a policy file is checked, and a refusal names the file and
+// the field.
+TEST(Sim, ABadPolicyFileIsRefusedWithItsFileAndField) {
+  const std::string good = R"({"sessionEveryHours": 4, "sessionMinutes": 30, "tapsPerSecond": 3,
+    "manageEverySeconds": 30, "watchesVideos": true, "videoEveryMinutes": 3, "minerVideos": 40,
+    "perkOrder": ["forge", "pick", "experience"]})";
+  const auto without = [&good](const std::string& field) {
+    Json json = Json::parse(good);
+    json.erase(field);
+    return json.dump();
+  };
+  const auto with = [&good](const std::string& field, const Json& value) {
+    Json json = Json::parse(good);
+    json[field] = value;
+    return json.dump();
+  };
+  const struct {
+    std::string text;
+    const char* field;
+  } cases[] = {
+      {"{", "is not JSON"},
+      {"[1, 2]", "is not a JSON object"},
+      {without("sessionEveryHours"), "sessionEveryHours is missing"},
+      {with("sessionEveryHours", 0), "sessionEveryHours must be"},
+      {with("sessionMinutes", 2000), "sessionMinutes must be"},
+      {with("tapsPerSecond", -1), "tapsPerSecond must be"},
+      {with("tapsPerSecond", "fast"), "tapsPerSecond must be"},
+      {without("manageEverySeconds"), "manageEverySeconds is missing"},
+      {with("watchesVideos", 1), "watchesVideos must be true or false"},
+      {without("watchesVideos"), "watchesVideos is missing"},
+      {with("videoEveryMinutes", 0.1), "videoEveryMinutes must be"},
+      {with("minerVideos", 2.5), "minerVideos must be a whole number"},
+      {with("perkOrder", Json::array({"forge", "forge", "pick"})), "perkOrder must be"},
+      {with("perkOrder", Json::array({"forge", "pick"})), "perkOrder must be"},
+      {with("perkOrder", Json::array({"forge", "pick", "luck"})), "perkOrder must be"},
+      {with("tapsPerMinute", 3), "tapsPerMinute is not a policy field"},
+  };
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "deepore_bad_policy.json";
+  for (const auto& c : cases) {
+    std::ofstream(file) << c.text;
+    Policy p;
+    const std::string error = readPolicy(file.string(), p);
+    EXPECT_EQ(error.rfind(file.string() + ": " + c.field, 0), 0u) << error;
+  }
+  std::ofstream(file) << good;
+  Policy p;
+  EXPECT_EQ(readPolicy(file.string(), p), "");
+  EXPECT_EQ(p.name, "deepore_bad_policy");
+  EXPECT_DOUBLE_EQ(p.sessionSeconds, 30 * 60);
+  EXPECT_EQ(p.perkOrder, (std::array<int, 3>{1, 0, 2}));
+  // A player who watches no videos watches none, even for an auto-miner.
+  std::ofstream(file) << with("watchesVideos", false);
+  Policy noVideos;
+  ASSERT_EQ(readPolicy(file.string(), noVideos), "");
+  std::string why;
+  EXPECT_EQ(runPolicy(noVideos, shortRun(1), why).counts.videosWatched, 0);
+  CommandOptions o;
+  EXPECT_EQ(parseOptions({"--hours", "1", "--policy", file.string()}, o), "");
+  std::filesystem::remove(file);
+  EXPECT_EQ(readPolicy(file.string(), p), file.string() + ": cannot be read");
+}
+
+// The shipped players, the least time in the app first.
+TEST(Sim, TheShippedPoliciesAreTheFourPlayers) {
+  std::vector<Policy> all;
+  ASSERT_EQ(shippedPolicies(DEEPORE_TEST_DATA, all), "");
+  std::vector<std::string> names;
+  for (const Policy& p : all) names.push_back(p.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"idle", "engaged", "casual", "active"}));
+  EXPECT_EQ(shipped("engaged").tapsPerSecond, 3);
+  EXPECT_EQ(shipped("active").summary().rfind("in the app whenever awake", 0), 0u);
 }
 
 TEST(Sim, ChartsAreWellFormedSvgWithALegendEntryPerLine) {
@@ -318,9 +535,11 @@ TEST(Sim, BadOptionsAreRefusedWithTheirReason) {
   };
   for (const auto& c : cases) {
     CommandOptions o;
+    o.dataDir = DEEPORE_TEST_DATA;  // where the shipped policies are known
     EXPECT_EQ(parseOptions(c.args, o).rfind(c.reason, 0), 0u) << c.reason;
   }
   CommandOptions o;
+  o.dataDir = DEEPORE_TEST_DATA;
   EXPECT_EQ(parseOptions({"--hours", "2.5", "--policy", "idle", "--seed", "9", "--away", "0"}, o), "");
   EXPECT_DOUBLE_EQ(o.hours, 2.5);
   EXPECT_EQ(o.policy, "idle");
