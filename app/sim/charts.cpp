@@ -111,6 +111,7 @@ Chart eventChart(const std::vector<Tuning>& tunings, const std::vector<std::stri
       Series s{sideName(tunings[t], policyOrder[p]) + ", seed " + std::to_string(seed), {}, {}, {}};
       s.dots = true;
       s.colour = static_cast<int>(p);
+      s.dashed = t > 0;
       for (std::size_t lane = 0; lane < chart.lanes.size(); ++lane)
         for (const Event* e : events)
           if (e->kind == chart.lanes[lane]) s.points.emplace_back(e->hours, static_cast<double>(lane) + offset);
@@ -134,6 +135,7 @@ Chart purchaseGapChart(const std::vector<Tuning>& tunings, const std::vector<std
       Series s{sideName(tunings[t], policyOrder[p]) + ", seed " + std::to_string(seed), {}, {}, {}};
       s.colour = static_cast<int>(p);
       s.dashed = t > 0;
+      s.dots = true;  // a line between two waits would show waits that never were
       for (std::size_t i = 0; i + 1 < times.size(); ++i) s.points.emplace_back(times[i], 60 * (times[i + 1] - times[i]));
       chart.series.push_back(std::move(s));
     }

@@ -105,6 +105,11 @@ std::string colourOf(const Series& s, std::size_t index) {
   return kColours[(s.colour >= 0 ? static_cast<std::size_t>(s.colour) : index) % std::size(kColours)];
 }
 
+// Dots of a dashed series are hollow: the second run of a comparison.
+std::string dotStyle(const Series& s, std::size_t index) {
+  return s.dashed ? "<g fill=\"white\" stroke=\"" + colourOf(s, index) + "\">" : "<g fill=\"" + colourOf(s, index) + "\">";
+}
+
 }  // namespace
 
 double Axis::unit(double v) const {
@@ -203,7 +208,7 @@ std::string svgChart(const Chart& chart) {
     const Series& s = chart.series[i];
     if (s.dots) {
       // Every point, but one dot per whole pixel: many events in a pixel look as one.
-      svg += "<g fill=\"" + colourOf(s, i) + "\">";
+      svg += dotStyle(s, i);
       std::string last;
       for (const auto& [x, y] : s.points) {
         const std::string at = "cx=\"" + num(std::round(px(x))) + "\" cy=\"" + num(std::round(py(y))) + "\"";
@@ -231,9 +236,12 @@ std::string svgChart(const Chart& chart) {
   double ly = area.top + 10;
   for (std::size_t i = 0; i < chart.series.size(); ++i, ly += 22) {
     const Series& s = chart.series[i];
-    svg += "<line x1=\"" + num(right + 15) + "\" y1=\"" + num(ly) + "\" x2=\"" + num(right + 45) + "\" y2=\"" + num(ly) +
-           "\" stroke=\"" + colourOf(s, i) + "\" stroke-width=\"3\"" + (s.dashed ? " stroke-dasharray=\"6 4\"" : "") +
-           "/>\n";
+    if (s.dots)
+      svg += dotStyle(s, i) + "<circle cx=\"" + num(right + 30) + "\" cy=\"" + num(ly) + "\" r=\"4\"/></g>\n";
+    else
+      svg += "<line x1=\"" + num(right + 15) + "\" y1=\"" + num(ly) + "\" x2=\"" + num(right + 45) + "\" y2=\"" +
+             num(ly) + "\" stroke=\"" + colourOf(s, i) + "\" stroke-width=\"3\"" +
+             (s.dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
     svg += "<text x=\"" + num(right + 52) + "\" y=\"" + num(ly + 4) + "\">" + escaped(s.name) + "</text>\n";
   }
   if (!chart.shaded.empty())

@@ -15,8 +15,8 @@ struct Series {
   // Empty, or one per point: the band shaded around the line (the 10th to
   // the 90th percentile of the seeds, when the line is their median).
   std::vector<double> low, high;
-  bool dashed = false;
-  bool dots = false;  // each point a dot, with no line between them
+  bool dashed = false;  // of dots: hollow ones
+  bool dots = false;    // each point a dot, with no line between them
   int colour = -1;  // an index into the palette; below 0: the series' own index
 };
 
