@@ -18,8 +18,8 @@ struct EventRow {
 };
 
 std::vector<EventRow> eventRows(const std::vector<RunResult>& runs);
-// events.csv: policy,seed,hours,hours_in_app,kind,what,amount (a `what` may
-// hold commas). Empty `error` on success, else what is wrong and where.
+// events.csv: policy,seed,hours,hours_in_app,kind,what,amount. Empty
+// `error` on success, else what is wrong and where.
 std::vector<EventRow> readEventsCsv(std::istream& in, std::string& error);
 
 }  // namespace deepore::sim

@@ -1,21 +1,11 @@
 #include "app/sim/milestones.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 
+#include "app/sim/csv_cells.h"
 #include "platform/reflect.h"
 
 namespace deepore::sim {
-namespace {
-
-std::string number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
-}
-
-}  // namespace
 
 const char* const kMilestoneGroups[3] = {"depth band", "smelter level", "level"};
 
@@ -33,34 +23,21 @@ std::vector<MilestoneRow> milestoneRows(const std::vector<RunResult>& runs) {
 void writeMilestonesCsv(std::ostream& out, const std::vector<MilestoneRow>& rows) {
   out << "policy,seed,group,milestone,threshold,hours\n";
   for (const MilestoneRow& r : rows)
-    out << r.policy << ',' << r.seed << ',' << r.group << ',' << r.what << ',' << number(r.threshold) << ','
-        << (r.hours < 0 ? std::string() : number(r.hours)) << '\n';
+    out << csvCell(r.policy) << ',' << r.seed << ',' << r.group << ',' << csvCell(r.what) << ','
+        << csvNumber(r.threshold) << ',' << (r.hours < 0 ? std::string() : csvNumber(r.hours)) << '\n';
 }
 
 std::vector<MilestoneRow> readMilestonesCsv(std::istream& in, std::string& error) {
   std::vector<MilestoneRow> rows;
-  std::string line;
-  std::getline(in, line);
-  for (int n = 2; std::getline(in, line); ++n) {
-    if (line.empty()) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellsIn(line);
-    for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
-    if (line.back() == ',') cells.emplace_back();
-    MilestoneRow row;
-    long long seed = 0;
-    if (cells.size() != 6 || !reflect::parseInteger(cells[1], 0, INT64_MAX, seed) ||
-        !reflect::parseNumber(cells[4], row.threshold) || (!cells[5].empty() && !reflect::parseNumber(cells[5], row.hours))) {
-      error = "milestones.csv row " + std::to_string(n) + " is not policy,seed,group,milestone,threshold,hours";
-      return {};
-    }
-    row.policy = cells[0];
-    row.seed = static_cast<uint64_t>(seed);
-    row.group = cells[2];
-    row.what = cells[3];
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  const bool read = readRows(in, "milestones.csv", "policy,seed,group,milestone,threshold,hours",
+                             [&rows](const std::vector<std::string>& cells) {
+                               rows.push_back({cells[0], 0, cells[2], cells[3], 0, -1});
+                               return csvSeed(cells[1], rows.back().seed) &&
+                                      reflect::parseNumber(cells[4], rows.back().threshold) &&
+                                      (cells[5].empty() || reflect::parseNumber(cells[5], rows.back().hours));
+                             },
+                             error);
+  return read ? rows : std::vector<MilestoneRow>{};
 }
 
 std::vector<std::string> policiesOf(const std::vector<MilestoneRow>& rows) {
