@@ -143,6 +143,54 @@ Chart purchaseGapChart(const std::vector<Tuning>& tunings, const std::vector<std
   return chart;
 }
 
+// The median time each policy of a tuning took to each milestone of the
+// chart's group, as a dot where its line meets the milestone (no legend entry).
+Series milestonePins(const ChartKind& kind, const Tuning& tuning, const std::string& policy) {
+  Series pins{"", {}, {}, {}};
+  for (const MilestoneRow& m : milestonesOf(tuning.milestones, kind.markGroup)) {
+    const Spread reached = spreadOf(hoursTo(tuning.milestones, policy, m.what));
+    if (reached.median >= 0) pins.points.emplace_back(reached.median, m.threshold);
+  }
+  std::sort(pins.points.begin(), pins.points.end());
+  pins.dots = true;
+  return pins;
+}
+
+Chart sampleChart(const ChartKind& kind, const std::vector<Tuning>& tunings, const std::vector<std::string>& policyOrder) {
+  Chart chart{kind.title, "game hours", kind.yLabel, kind.logY, {}, {}, {}, {}};
+  bool firstSpans = true;
+  std::size_t mostSeeds = 0;
+  for (std::size_t t = 0; t < tunings.size(); ++t) {
+    const Tuning& tuning = tunings[t];
+    for (std::size_t p = 0; p < policyOrder.size(); ++p) {
+      std::vector<const SampleRun*> seeds;
+      for (const SampleRun& run : tuning.runs)
+        if (run.policy == policyOrder[p]) seeds.push_back(&run);
+      if (seeds.empty()) continue;
+      mostSeeds = std::max(mostSeeds, seeds.size());
+      Series line = seriesOf(seeds, kind.column);
+      line.name = sideName(tuning, policyOrder[p]);
+      Series pins = kind.markGroup ? milestonePins(kind, tuning, policyOrder[p]) : Series{};
+      for (Series* s : {&line, &pins}) {
+        s->colour = static_cast<int>(p);
+        s->dashed = t > 0;
+      }
+      chart.series.push_back(std::move(line));
+      if (!pins.points.empty()) chart.series.push_back(std::move(pins));
+      const Spans away = awaySpans(*seeds.front());
+      chart.shaded = firstSpans ? away : intersect(chart.shaded, away);
+      firstSpans = false;
+    }
+    if (kind.markGroup)
+      for (const MilestoneRow& m : milestonesOf(tuning.milestones, kind.markGroup))
+        if (std::none_of(chart.marks.begin(), chart.marks.end(), [&m](const Mark& k) { return k.y == m.threshold; }))
+          chart.marks.push_back({m.threshold, kind.markPrefix + tickText(m.threshold) + kind.markSuffix});
+  }
+  if (mostSeeds > 1)
+    chart.title += ": the median of " + std::to_string(mostSeeds) + " seeds, their 10th to 90th percentile shaded";
+  return chart;
+}
+
 }  // namespace
 
 Spans awaySpans(const SampleRun& run) {
@@ -160,36 +208,7 @@ Spans awaySpans(const SampleRun& run) {
 std::vector<ChartFile> chartsOf(const std::vector<Tuning>& tunings) {
   const std::vector<std::string> policyOrder = policyOrderOf(tunings);
   std::vector<ChartFile> files;
-  for (const ChartKind& kind : kCharts) {
-    Chart chart{kind.title, "game hours", kind.yLabel, kind.logY, {}, {}, {}, {}};
-    bool firstSpans = true;
-    std::size_t mostSeeds = 0;
-    for (std::size_t t = 0; t < tunings.size(); ++t) {
-      const Tuning& tuning = tunings[t];
-      for (std::size_t p = 0; p < policyOrder.size(); ++p) {
-        std::vector<const SampleRun*> seeds;
-        for (const SampleRun& run : tuning.runs)
-          if (run.policy == policyOrder[p]) seeds.push_back(&run);
-        if (seeds.empty()) continue;
-        Series s = seriesOf(seeds, kind.column);
-        s.name = sideName(tuning, policyOrder[p]);
-        mostSeeds = std::max(mostSeeds, seeds.size());
-        s.colour = static_cast<int>(p);
-        s.dashed = t > 0;
-        chart.series.push_back(std::move(s));
-        const Spans away = awaySpans(*seeds.front());
-        chart.shaded = firstSpans ? away : intersect(chart.shaded, away);
-        firstSpans = false;
-      }
-      if (kind.markGroup)
-        for (const MilestoneRow& m : milestonesOf(tuning.milestones, kind.markGroup))
-          if (std::none_of(chart.marks.begin(), chart.marks.end(), [&m](const Mark& k) { return k.y == m.threshold; }))
-            chart.marks.push_back({m.threshold, kind.markPrefix + tickText(m.threshold) + kind.markSuffix});
-    }
-    if (mostSeeds > 1)
-      chart.title += ": the median of " + std::to_string(mostSeeds) + " seeds, their 10th to 90th percentile shaded";
-    files.push_back({kind.file, std::move(chart)});
-  }
+  for (const ChartKind& kind : kCharts) files.push_back({kind.file, sampleChart(kind, tunings, policyOrder)});
   if (std::any_of(tunings.begin(), tunings.end(), [](const Tuning& t) { return !t.events.empty(); })) {
     files.push_back({kEventChart, eventChart(tunings, policyOrder)});
     files.push_back({kPurchaseGapChart, purchaseGapChart(tunings, policyOrder)});

@@ -1,6 +1,7 @@
 // The plots of a run's outputs, or of two runs' overlaid: depth, level, tap
 // power, money and smelter level over time, each policy's median line with
-// its seeds' 10th to 90th percentile band, the milestones as reference lines,
+// its seeds' 10th to 90th percentile band, the milestones as reference lines
+// (and a dot where each line reaches one, at its median time),
 // and the time every line spent away from the app shaded; and, from the
 // events of each policy's first seed, a timeline of the events and the wait
 // from each purchase to the next.

@@ -234,8 +234,9 @@ std::string svgChart(const Chart& chart) {
          escaped(chart.yLabel + (chart.logY ? " (log scale)" : "")) + "</text>\n";
   // Legend.
   double ly = area.top + 10;
-  for (std::size_t i = 0; i < chart.series.size(); ++i, ly += 22) {
+  for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const Series& s = chart.series[i];
+    if (s.name.empty()) continue;
     if (s.dots)
       svg += dotStyle(s, i) + "<circle cx=\"" + num(right + 30) + "\" cy=\"" + num(ly) + "\" r=\"4\"/></g>\n";
     else
@@ -243,6 +244,7 @@ std::string svgChart(const Chart& chart) {
              num(ly) + "\" stroke=\"" + colourOf(s, i) + "\" stroke-width=\"3\"" +
              (s.dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
     svg += "<text x=\"" + num(right + 52) + "\" y=\"" + num(ly + 4) + "\">" + escaped(s.name) + "</text>\n";
+    ly += 22;
   }
   if (!chart.shaded.empty())
     svg += "<rect x=\"" + num(right + 15) + "\" y=\"" + num(ly - 6) + "\" width=\"30\" height=\"12\" fill=\"#eeeeee\"/>" +

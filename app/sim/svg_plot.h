@@ -10,7 +10,7 @@
 namespace deepore::sim {
 
 struct Series {
-  std::string name;
+  std::string name;  // empty: no legend entry
   std::vector<std::pair<double, double>> points;  // (x, y), x ascending
   // Empty, or one per point: the band shaded around the line (the 10th to
   // the 90th percentile of the seeds, when the line is their median).
