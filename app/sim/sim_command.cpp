@@ -124,7 +124,7 @@ std::string helpText(const std::string& dataDir) {
       "                       bought first); a missing or out-of-range field is refused with its name.\n";
   text +=
       "  --seed N             the game's random seed (default 1); the same seed gives the same result\n"
-      "  --seeds N            plays the seeds N from --seed on, 1 to 1000 (default 1); the report's figures are\n"
+      "  --seeds N            plays the seeds N from --seed on, 1 to 100 (default 1); the report's figures are\n"
       "                       then their medians with the 10th to 90th percentile in brackets\n"
       "  --jobs J             plays at most J runs at once, 1 to 256 (default: one per core this process may\n"
       "                       use); the outputs are the same whatever J\n"
@@ -169,7 +169,9 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
       if (!reflect::parseInteger(value, 0, INT64_MAX, whole)) return "--seed needs a whole number of 0 or more";
       o.seed = static_cast<uint64_t>(whole);
     } else if (arg == "--seeds") {
-      if (!reflect::parseInteger(value, 1, 1000, whole)) return "--seeds needs a whole number from 1 to 1000, not " + value;
+      // Every run's samples and events stay in memory until the tables are written: a
+      // month of the active player holds some 5 MB.
+      if (!reflect::parseInteger(value, 1, 100, whole)) return "--seeds needs a whole number from 1 to 100, not " + value;
       o.seeds = static_cast<int>(whole);
     } else if (arg == "--jobs") {
       if (!reflect::parseInteger(value, 1, 256, whole)) return "--jobs needs a whole number from 1 to 256, not " + value;
@@ -190,8 +192,6 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
     }
   }
   if (!hoursGiven) return "--hours is required";
-  if (o.seed > static_cast<uint64_t>(INT64_MAX) - static_cast<uint64_t>(o.seeds - 1))
-    return "--seed and --seeds go past the last seed, " + std::to_string(INT64_MAX);
   // A shipped policy is known by its file, wherever --data stood.
   if (o.policy != "all" && !namesAFile(o.policy) &&
       !std::filesystem::is_regular_file(std::filesystem::path(o.dataDir) / "policies" / (o.policy + ".json")))
