@@ -17,6 +17,7 @@ const char* kUsage =
     "\n"
     "  deepore drive [options]   play the game line by line over standard input\n"
     "  deepore sim --hours H ... play it with a bot for H game hours and report the progression\n"
+    "  deepore sim compare A B --out DIR   two earlier runs' outputs side by side\n"
     "  deepore --help            this text; deepore drive --help lists the driver's commands,\n"
     "                            deepore sim --help the simulator's options\n";
 

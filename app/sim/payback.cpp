@@ -118,7 +118,7 @@ void writePaybackSection(std::ostream& out, const std::vector<RunResult>& runs) 
          "and their payback. Unknown where the currency had not come in yet, the income did not grow, or the run "
          "ended within the hour after.\n";
   for (const RunResult& run : runs) {
-    out << "\n### " << run.policy << "\n\n| bought | at (game hours) | hours in app | price | cost in hours in app | "
+    out << "\n### " << run.policy << ", seed " << run.seed << "\n\n| bought | at (game hours) | hours in app | price | cost in hours in app | "
            "gain | payback (hours in app) |\n|---|---|---|---|---|---|---|\n";
     const std::vector<Payback> list = paybacks(run);
     for (const Payback& p : list) {

@@ -1,13 +1,16 @@
-// report.md: when each run reached each depth band, smelter level and the
-// levels 10, 30, 60 and 93; each pick's debut (when it first became
-// affordable and what it added to the tap power then); and the longest
-// stretches without progress, over the whole run and within each depth band.
+// report.md: what the command line, data folder and data files were; when
+// each policy reached each depth band, smelter level and the levels 10, 30,
+// 60 and 93; each pick's debut (when it first became affordable and what it
+// added to the tap power then); and the longest stretches without progress,
+// over the whole run and within each depth band. Over several seeds each
+// figure is the seeds' median with their 10th to 90th percentile.
 #pragma once
 
 #include <cstddef>
 #include <ostream>
 #include <vector>
 
+#include "app/sim/run_header.h"
 #include "app/sim/sim_run.h"
 
 namespace deepore::sim {
@@ -31,6 +34,8 @@ Stall longestStall(const RunResult& run, Measure measure, std::size_t first = 0,
 // run never was in it.
 bool bandSamples(const RunResult& run, int band, std::size_t& first, std::size_t& last);
 
-void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const RunOptions& options);
+// `runs` hold every seed of each policy, policy by policy.
+void writeReport(std::ostream& out, const std::vector<RunResult>& runs, const RunOptions& options,
+                 const RunHeader& header);
 
 }  // namespace deepore::sim

@@ -1,5 +1,6 @@
 #include "app/sim/sim_command.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,12 +9,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "app/driver/text_parsers.h"
+#include "app/sim/charts.h"
+#include "app/sim/compare_command.h"
 #include "app/sim/csv_writer.h"
+#include "app/sim/milestones.h"
 #include "app/sim/report.h"
-#include "app/sim/sim_run.h"
-#include "app/sim/svg_plot.h"
+#include "app/sim/run_inputs.h"
+#include "app/sim/seed_runs.h"
 
 namespace deepore::sim {
 namespace {
@@ -50,29 +56,24 @@ std::string policiesToPlay(const CommandOptions& o, std::vector<Policy>& out) {
   return "--policy is all, a policy file or one of " + names + ", not " + o.policy;
 }
 
-void progressBar(const std::string& policy, double done) {
+// The policy files played, noted with the data files the runs read.
+void notePolicyFiles(const CommandOptions& o, const std::vector<Policy>& policies, const RunInputs& inputs) {
+  for (const Policy& p : policies) {
+    const std::string path = namesAFile(o.policy) ? o.policy : "policies/" + p.name + ".json";
+    std::ifstream in(namesAFile(o.policy) ? std::filesystem::path(path) : std::filesystem::path(o.dataDir) / path,
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    inputs.note(path, text.str());
+  }
+}
+
+void progressBar(const std::string& what, double done) {
   const int width = 40, filled = static_cast<int>(done * width);
-  std::fprintf(stderr, "\r%-7s [%s%s] %3d%%", policy.c_str(), std::string(filled, '#').c_str(),
+  std::fprintf(stderr, "\r%-9s [%s%s] %3d%%", what.c_str(), std::string(filled, '#').c_str(),
                std::string(width - filled, '.').c_str(), static_cast<int>(done * 100));
   if (done >= 1) std::fputc('\n', stderr);
   std::fflush(stderr);
-}
-
-bool writeFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
-}
-
-Chart chartOf(const std::vector<RunResult>& runs, const char* title, const char* yLabel, bool logY,
-              double (*value)(const Sample&)) {
-  Chart chart{title, "game hours", yLabel, logY, {}};
-  for (const RunResult& run : runs) {
-    Series s{run.policy, {}};
-    for (const Sample& sample : run.samples) s.points.emplace_back(sample.hours, value(sample));
-    chart.series.push_back(std::move(s));
-  }
-  return chart;
 }
 
 }  // namespace
@@ -81,10 +82,12 @@ std::string helpText(const std::string& dataDir) {
   std::vector<Policy> shipped;
   shippedPolicies(dataDir, shipped);  // the help lists what it finds
   std::string text =
-      "deepore sim --hours H [--policy NAME|FILE] [--seed N] [--taps-per-second T] [--away HOURS_PER_DAY]\n"
-      "            [--fps N] [--out DIR] [--data DIR]\n"
+      "deepore sim --hours H [--policy NAME|FILE] [--seed N] [--seeds N] [--jobs J] [--taps-per-second T]\n"
+      "            [--away HOURS_PER_DAY] [--fps N] [--out DIR] [--data DIR]\n"
+      "deepore sim compare A B --out DIR\n"
       "Plays a new game headless with a bot for H hours of game time and writes to DIR (default sim-out):\n"
-      "  sim.csv        every 10 minutes of game time, whatever H: hours, hours_in_app, depth, level, tap power,\n"
+      "  sim.csv        a row per policy and seed every 10 minutes of game time, whatever H: policy, seed,\n"
+      "                 hours, hours_in_app, depth, level, tap power,\n"
       "                 money, perk points, raw and smelted stocks, and what each source brought since the\n"
       "                 previous row: income_taps and income_auto_miners in raw ore units (all ores together),\n"
       "                 income_smelter in smelted ore units, income_videos in money\n"
@@ -94,9 +97,16 @@ std::string helpText(const std::string& dataDir) {
       "                 the level), video (the bonus; money got) and auto-miner payout (raw ore units)\n"
       "  purchases.csv  every purchase with its price and the game hours and hours in the app since the one\n"
       "                 before (the first: since the start)\n"
-      "  depth.svg, level.svg, tap_power.svg   one line per policy\n"
-      "  report.md      times to each depth band, smelter level and level 10, 30, 60, 93; the stalls; the\n"
-      "                 payback time of every purchase, in hours in the app (its section says how it is reckoned)\n"
+      "  milestones.csv when each policy and seed first reached each depth band, smelter level and level\n"
+      "  plots          " + chartFileNames() + ":\n"
+      "                 a line per policy (the median over the seeds, with their 10th to 90th percentile shaded),\n"
+      "                 the depth bands and levels to reach as dotted lines, the time every line spent away from\n"
+      "                 the app shaded grey; log scales label each tick with the value drawn at its height; the\n"
+      "                 last two show the events of each policy's first seed\n"
+      "  report.md      the command line, the data folder and a hash of every data and policy file read; times\n"
+      "                 to each depth band, smelter level and level 10, 30, 60, 93; each pick's debut; the\n"
+      "                 stalls; the payback time of every purchase, in hours in the app (its section says how it\n"
+      "                 is reckoned)\n"
       "The bot starts a new game as a player does (first scene, start screen, signed in), taps, buys every\n"
       "affordable pick, smelts the ore worth most to its picks, upgrades the smelter, buys and uses perks,\n"
       "saves for the auto-miner of its depth band when it is within reach, watches rewarded videos of 30 s\n"
@@ -114,13 +124,24 @@ std::string helpText(const std::string& dataDir) {
       "                       bought first); a missing or out-of-range field is refused with its name.\n";
   text +=
       "  --seed N             the game's random seed (default 1); the same seed gives the same result\n"
+      "  --seeds N            plays the seeds N from --seed on, 1 to 100 (default 1); the report's figures are\n"
+      "                       then their medians with the 10th to 90th percentile in brackets\n"
+      "  --jobs J             plays at most J runs at once, 1 to 256 (default: one per core this process may\n"
+      "                       use); the outputs are the same whatever J\n"
       "  --taps-per-second T  taps while in the app, 0 to 60 (default: the policy's)\n"
       "  --away H             hours away from the app each day, 0 to 24 (default 8)\n"
       "  --fps N              frames a second in the app, 1 to 120 (default 10; the page runs at 60)\n"
       "  --out DIR            output folder, made if missing (default sim-out)\n"
       "  --data DIR           the game's data folder (default: the one next to the binary)\n"
+      "`deepore sim compare --help` tells how two runs' outputs are compared.\n"
       "A progress bar goes to standard error when it is a terminal. Exits 0 when done, 2 on bad options.\n";
   return text;
+}
+
+unsigned coresAvailable() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o) {
@@ -131,12 +152,13 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
       o.help = true;
       return {};
     }
-    static const char* const kTakingValues[] = {"--hours", "--policy", "--seed", "--taps-per-second",
-                                                "--away", "--fps", "--out", "--data"};
+    static const char* const kTakingValues[] = {"--hours", "--policy", "--seed", "--seeds", "--jobs",
+                                                "--taps-per-second", "--away", "--fps", "--out", "--data"};
     if (std::find(std::begin(kTakingValues), std::end(kTakingValues), arg) == std::end(kTakingValues))
       return "unknown option " + arg;
     if (i + 1 >= args.size()) return arg + " needs a value";
     const std::string& value = args[++i];
+    long long whole = 0;
     if (arg == "--hours") {
       if (!number(value, 1e-9, 8760, o.hours)) return "--hours needs game hours above 0 and at most 8760, not " + value;
       hoursGiven = true;
@@ -144,9 +166,16 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
       if (value.empty()) return "--policy needs all, a policy's name or a policy file";
       o.policy = value;
     } else if (arg == "--seed") {
-      long long seed = 0;
-      if (!drive::parseInteger(value, 0, INT64_MAX, seed)) return "--seed needs a whole number of 0 or more";
-      o.seed = static_cast<uint64_t>(seed);
+      if (!drive::parseInteger(value, 0, INT64_MAX, whole)) return "--seed needs a whole number of 0 or more";
+      o.seed = static_cast<uint64_t>(whole);
+    } else if (arg == "--seeds") {
+      // Every run's samples and events stay in memory until the tables are written: a
+      // month of the active player holds some 5 MB.
+      if (!drive::parseInteger(value, 1, 100, whole)) return "--seeds needs a whole number from 1 to 100, not " + value;
+      o.seeds = static_cast<int>(whole);
+    } else if (arg == "--jobs") {
+      if (!drive::parseInteger(value, 1, 256, whole)) return "--jobs needs a whole number from 1 to 256, not " + value;
+      o.jobs = static_cast<unsigned>(whole);
     } else if (arg == "--taps-per-second") {
       if (!number(value, 0, 60, o.tapsPerSecond)) return "--taps-per-second needs a number from 0 to 60, not " + value;
     } else if (arg == "--away") {
@@ -171,6 +200,7 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
 }
 
 int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
+  if (argc > 2 && std::string(argv[2]) == "compare") return runCompare(std::vector<std::string>(argv + 3, argv + argc));
   CommandOptions o;
   o.dataDir = defaultDataDir;
   const std::string error = parseOptions(std::vector<std::string>(argv + 2, argv + argc), o);
@@ -190,47 +220,61 @@ int runCommand(int argc, char** argv, const std::string& defaultDataDir) {
     std::fprintf(stderr, "deepore sim: cannot make %s: %s\n", o.outDir.c_str(), made.message().c_str());
     return 1;
   }
+  const RunInputs inputs(o.dataDir);
+  notePolicyFiles(o, policies, inputs);
   RunOptions run;
   run.hours = o.hours;
-  run.seed = o.seed;
   run.tapsPerSecond = o.tapsPerSecond;
   run.awayHoursPerDay = o.awayHoursPerDay;
   run.frameSeconds = 1 / o.fps;
   run.dataDir = o.dataDir;
-  const bool bar = isatty(STDERR_FILENO);
-  std::vector<RunResult> runs;
-  const auto started = std::chrono::steady_clock::now();
+  run.files = &inputs;
+  std::vector<PlannedRun> plan;
   for (const Policy& policy : policies) {
-    if (bar) run.progress = [&policy](double done) { progressBar(policy.name, done); };
-    std::string why;
-    runs.push_back(runPolicy(policy, run, why));
-    if (!why.empty()) {
-      std::fprintf(stderr, "deepore sim: %s\n", why.c_str());
-      return 1;
+    for (int s = 0; s < o.seeds; ++s) {
+      run.seed = o.seed + static_cast<uint64_t>(s);
+      plan.push_back({&policy, run});
     }
+  }
+  std::function<void(double)> bar;
+  if (isatty(STDERR_FILENO))
+    bar = [runs = std::to_string(plan.size()) + (plan.size() == 1 ? " run" : " runs")](double done) {
+      progressBar(runs, done);
+    };
+  const auto started = std::chrono::steady_clock::now();
+  std::string why;
+  const std::vector<RunResult> runs = runAll(plan, o.jobs ? o.jobs : coresAvailable(), why, bar);
+  if (!why.empty()) {
+    std::fprintf(stderr, "deepore sim: %s\n", why.c_str());
+    return 1;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   int64_t frames = 0;
   for (const RunResult& r : runs) frames += r.counts.frames;
 
   const std::filesystem::path out(o.outDir);
+  std::ostringstream csvText;
+  writeCsv(csvText, runs);
+  const std::vector<MilestoneRow> milestones = milestoneRows(runs);
   std::ofstream csv(out / "sim.csv", std::ios::binary);
-  writeCsv(csv, runs);
+  csv << csvText.str();
   std::ofstream events(out / "events.csv", std::ios::binary);
   writeEventsCsv(events, runs);
   std::ofstream purchases(out / "purchases.csv", std::ios::binary);
   writePurchasesCsv(purchases, runs);
+  std::ofstream milestonesCsv(out / "milestones.csv", std::ios::binary);
+  writeMilestonesCsv(milestonesCsv, milestones);
+  RunHeader header{commandLine(argc, argv), std::filesystem::absolute(o.dataDir).lexically_normal().string(),
+                   inputs.hashes()};
   std::ofstream report(out / "report.md", std::ios::binary);
-  writeReport(report, runs, run);
-  const bool written =
-      static_cast<bool>(csv) && static_cast<bool>(events) && static_cast<bool>(purchases) && static_cast<bool>(report) &&
-      writeFile(out / "depth.svg", svgChart(chartOf(runs, "Depth over time", "depth (m)", true,
-                                                    [](const Sample& s) { return s.depth; }))) &&
-      writeFile(out / "level.svg", svgChart(chartOf(runs, "Level over time", "level", false,
-                                                    [](const Sample& s) { return double(s.level); }))) &&
-      writeFile(out / "tap_power.svg", svgChart(chartOf(runs, "Tap power from picks over time (timed boosts left out)",
-                                                        "tap power", true,
-                                                        [](const Sample& s) { return s.pickPower; })));
+  writeReport(report, runs, run, header);
+  // The plots are drawn from sim.csv as written, as `sim compare` draws them.
+  std::istringstream csvIn(csvText.str());
+  std::string unread;
+  Tuning tuning{"", readSimCsv(csvIn, unread), milestones, eventRows(runs)};
+  const bool written = static_cast<bool>(csv) && static_cast<bool>(events) && static_cast<bool>(purchases) &&
+                       static_cast<bool>(milestonesCsv) && static_cast<bool>(report) && unread.empty() &&
+                       writeCharts(o.outDir, {tuning});
   if (!written) {
     std::fprintf(stderr, "deepore sim: cannot write into %s\n", o.outDir.c_str());
     return 1;

@@ -10,6 +10,8 @@ struct CommandOptions {
   double hours = 0;
   std::string policy = "all";  // all, a shipped policy's name, or a policy file
   uint64_t seed = 1;
+  int seeds = 1;  // seed, seed + 1, ...
+  unsigned jobs = 0;  // 0: one worker per core this process may use
   double tapsPerSecond = -1;  // below 0: each policy's own
   double awayHoursPerDay = 8;
   double fps = 10;  // frames a second in the app
@@ -23,7 +25,11 @@ std::string parseOptions(const std::vector<std::string>& args, CommandOptions& o
 // Lists the policies shipped in `dataDir`.
 std::string helpText(const std::string& dataDir);
 
-// The whole command; the exit status (0 done, 2 bad options, 1 a failed run or write).
+// The worker threads for runs: the cores this process may use.
+unsigned coresAvailable();
+
+// The whole command (or `sim compare`); the exit status (0 done, 2 bad
+// options, 1 a failed run or write).
 int runCommand(int argc, char** argv, const std::string& defaultDataDir);
 
 }  // namespace deepore::sim

@@ -92,6 +92,7 @@ SimRun::SimRun(const Policy& policy, RunOptions options)
   drive::Options driveOptions;
   driveOptions.seed = options_.seed;
   driveOptions.dataDir = options_.dataDir;
+  driveOptions.files = options_.files;
   session_ = std::make_unique<drive::Session>(driveOptions);
   bot_ = std::make_unique<Bot>(*session_, policy_, result_.events, options_.frameSeconds);
   error_ = session_->startError();

@@ -27,6 +27,7 @@ struct RunOptions {
   double sampleSeconds = 600;
   double frameSeconds = Bot::kFrameSeconds;  // of each frame in the app
   std::string dataDir;
+  const Files* files = nullptr;  // the data files, read through it instead of dataDir's when given
   std::function<void(double done)> progress;  // 0..1, now and then
 };
 

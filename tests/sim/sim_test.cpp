@@ -367,8 +367,11 @@ TEST(Sim, ALongerRunStartsWithTheRowsOfAShorterOne) {
   std::stringstream rows(tables[0]["sim.csv"]);
   std::string line;
   std::getline(rows, line);
+  const auto columns = split(line);
+  const std::size_t hoursColumn = std::find(columns.begin(), columns.end(), "hours") - columns.begin();
+  ASSERT_LT(hoursColumn, columns.size());
   std::vector<double> sampledAt;
-  while (std::getline(rows, line)) sampledAt.push_back(std::stod(split(line)[1]));
+  while (std::getline(rows, line)) sampledAt.push_back(std::stod(split(line)[hoursColumn]));
   ASSERT_EQ(sampledAt.size(), 7u) << "every 10 minutes, from 0 to the end";
   for (std::size_t i = 0; i < sampledAt.size(); ++i) EXPECT_NEAR(sampledAt[i], i / 6.0, 1e-9);
 }
@@ -470,7 +473,10 @@ TEST(Sim, TheShippedPoliciesAreTheFourPlayers) {
 }
 
 TEST(Sim, ChartsAreWellFormedSvgWithALegendEntryPerLine) {
-  Chart chart{"Depth & more", "game hours", "depth", true, {{"idle", {{0, 0}, {1, 50}}}, {"active", {{0, 0}, {1, 5000}}}}};
+  Chart chart;
+  chart.title = "Depth & more";
+  chart.logY = true;
+  chart.series = {{"idle", {{0, 0}, {1, 50}}, {}, {}}, {"active", {{0, 0}, {1, 5000}}, {}, {}}};
   const std::string svg = svgChart(chart);
   EXPECT_TRUE(wellFormed(svg)) << svg;
   EXPECT_NE(svg.find(">idle<"), std::string::npos);
@@ -523,6 +529,9 @@ TEST(Sim, BadOptionsAreRefusedWithTheirReason) {
       {{"--hours", "1", "--seed", "-3"}, "--seed needs"},
       {{"--hours", "1", "--taps-per-second", "100"}, "--taps-per-second needs"},
       {{"--hours", "1", "--away", "25"}, "--away needs"},
+      {{"--hours", "1", "--seeds", "0"}, "--seeds needs"},
+      {{"--hours", "1", "--seeds", "101"}, "--seeds needs"},
+      {{"--hours", "1", "--jobs", "0"}, "--jobs needs"},
       {{"--hours", "1", "--colour", "red"}, "unknown option --colour"},
       {{"--hours"}, "--hours needs a value"},
       {{"--bogus"}, "unknown option --bogus"},
