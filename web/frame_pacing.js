@@ -1,12 +1,11 @@
 // When the game's frames run. While the screen changes, or the player acts,
-// a frame runs with every animation frame the browser draws. Once a few
-// frames in a row have changed nothing on screen, the game rests: its frames
-// run on a timer, a few times a second, and a frame that changes nothing
-// costs the game's logic alone, with no frame for the browser to draw (the
-// CSS animations of a tap run on without the page). A frame that changes
-// the screen, and any call into the game from outside its frames (a tap, a
-// press, a file, the driver), bring the animation frames back at once.
-// A hidden page runs no frames, as it never gets animation frames.
+// a frame runs with every animation frame the browser draws. Once a frame
+// has changed nothing on screen, the game rests: it asks for an animation
+// frame only every RESTING_FRAME_MS, and between them the browser has no
+// frame to draw for the page (the CSS animations of a tap run on without
+// it). A frame that changes the screen, and any call into the game from
+// outside its frames (a tap, a press, a file, the driver), bring a frame with
+// every animation frame back at once. A hidden page runs no frames.
 'use strict';
 
 (function (page) {
@@ -16,13 +15,14 @@
   // game's own (a countdown's second, a timed close) waits to be shown.
   const RESTING_FRAME_MS = 50;
 
-  // `runFrame(animated)` runs one frame of the game, with an animation frame
-  // or resting, and answers whether it changed the screen; it reads the
-  // clock itself.
+  // `runFrame(awake)` runs one frame of the game, awake (with every animation
+  // frame) or resting, and answers whether it changed the screen; it reads
+  // the clock itself.
   page.createFramePacer = function (runFrame) {
     let quietFrames = 0;
     let animationRequest = null;  // the animation frame asked for, if any
-    let restTimer = null;         // the resting frame's timer, if any
+    let restTimer = null;         // the wait before a resting frame, if any
+    let resting = false;          // the animation frame asked for is a resting one
     let stopped = true;
 
     function ran(changed) {
@@ -33,14 +33,20 @@
 
     function animationFrame() {
       animationRequest = null;
-      if (!stopped) ran(runFrame(true));
+      const rested = resting;
+      resting = false;
+      if (!stopped) ran(runFrame(!rested));
     }
 
+    // A resting frame too runs in an animation frame, after its wait: the
+    // screen is written where the browser draws, and whoever holds the
+    // animation frames (a test stepping them) holds every frame of the game.
     function restingFrame() {
       restTimer = null;
       // Hidden, the game is suspended; showing the page again wakes it.
       if (stopped || document.visibilityState === 'hidden') return;
-      ran(runFrame(false));
+      resting = true;
+      askForAnimationFrame();
     }
 
     function askForAnimationFrame() {
@@ -51,6 +57,7 @@
     function wake() {
       if (stopped) return;
       quietFrames = 0;
+      resting = false;
       if (restTimer !== null) {
         clearTimeout(restTimer);
         restTimer = null;
@@ -69,6 +76,7 @@
         if (restTimer !== null) clearTimeout(restTimer);
         if (animationRequest !== null) cancelAnimationFrame(animationRequest);
         restTimer = animationRequest = null;
+        resting = false;
       },
     };
   };

@@ -74,8 +74,8 @@
   // ---------------------------------------------------------------- frames
 
   // What the last frames cost the main thread, [game.frame ms, parse and DOM
-  // apply ms, characters the game sent, 1 for a frame run with an animation
-  // frame and 0 for a resting one (frame_pacing.js)] each, and when the first one ended
+  // apply ms, characters the game sent, 1 for a frame of an awake game and 0
+  // for a resting one (frame_pacing.js)] each, and when the first one ended
   // (ms since the page opened):
   // window.deepore.frameTimes(), read by scripts/browser_perf. A ring of the
   // latest frames, so that a game nobody measures spends two stores a frame.
@@ -83,7 +83,7 @@
   const logicTimes = new Float64Array(FRAME_TIMES_KEPT);
   const applyTimes = new Float64Array(FRAME_TIMES_KEPT);
   const sentSizes = new Uint32Array(FRAME_TIMES_KEPT);
-  const withAnimationFrame = new Uint8Array(FRAME_TIMES_KEPT);
+  const awakeFrames = new Uint8Array(FRAME_TIMES_KEPT);
   let framesTimed = 0;  // since the last frameTimes() call; the ring keeps the last FRAME_TIMES_KEPT
   let firstFrameAt = null;
 
@@ -93,15 +93,15 @@
     const frames = [];
     for (let i = framesTimed - kept; i < framesTimed; ++i) {
       const at = i % FRAME_TIMES_KEPT;
-      frames.push([logicTimes[at], applyTimes[at], sentSizes[at], withAnimationFrame[at]]);
+      frames.push([logicTimes[at], applyTimes[at], sentSizes[at], awakeFrames[at]]);
     }
     framesTimed = 0;
     return frames;
   }
 
-  // One frame of the game (web/frame_pacing.js runs them, `animated` with an
-  // animation frame): answers whether the game sent the screen anything.
-  function frame(animated) {
+  // One frame of the game (web/frame_pacing.js runs them, `awake` or
+  // resting): answers whether the game sent the screen anything.
+  function frame(awake) {
     if (!running) return false;
     const started = performance.now();
     let dt = lastFrame === null ? 1 / 60 : (started - lastFrame) / 1000;
@@ -129,7 +129,7 @@
     logicTimes[at] = ran - started;
     applyTimes[at] = ended - ran;
     sentSizes[at] = text ? text.length : 0;
-    withAnimationFrame[at] = animated ? 1 : 0;
+    awakeFrames[at] = awake ? 1 : 0;
     if (logReadsDue > 0) {
       --logReadsDue;
       page.readGameLog();

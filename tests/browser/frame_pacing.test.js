@@ -1,22 +1,23 @@
 // When the game's frames run (web/frame_pacing.js): a game whose screen does
-// not change rests, with frames on a slow timer, and keeps its time while it
-// does; a tap, a press or a driver line is run with the very next animation
-// frame; a hidden page runs none. The page's clock is paused and moved on by
-// hand, so every count here is exact: animation frames come every 16 ms of
-// it, resting ones every 50 ms.
+// not change rests, with a frame only every 50 ms or so, and keeps its time
+// while it does; a tap, a press or a driver line is run with the very next
+// animation frame; a hidden page runs none. The page's clock is paused and
+// moved on by hand, so every count here is exact: animation frames come
+// every 16 ms of it, so a resting frame (its 50 ms wait, then the next
+// animation frame) every 64 ms.
 'use strict';
 
 const { test, expect } = require('./fixtures');
 
 // The frames the page ran while its clock moved on `ms`, oldest first:
-// [game.frame ms, apply ms, characters sent, 1 with an animation frame].
+// [game.frame ms, apply ms, characters sent, 1 awake and 0 resting].
 async function framesOver(page, ms) {
   await page.evaluate(() => window.deepore.frameTimes());
   await page.clock.runFor(ms);
   return (await page.evaluate(() => window.deepore.frameTimes())).frames;
 }
 
-const withAnimationFrame = (frames) => frames.filter((f) => f[3] === 1).length;
+const awake = (frames) => frames.filter((f) => f[3] === 1).length;
 
 async function pauseTheClock(page) {
   await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
@@ -34,11 +35,11 @@ test('a game left alone rests on a slow timer and keeps its frame time', async (
   const after = await game.drive('get Resource.TimerMelt');
   // Ten seconds of play, none lost and none added, however the frames ran:
   // off at most by the time since the last frame, a resting frame's wait.
-  expect(Math.abs(after - before - 10)).toBeLessThanOrEqual(0.05);
-  // At rest a frame comes every 50 ms, with an animation frame only around
-  // what the screen shows changing: far from the 625 frames of full speed.
-  const resting = frames.length - withAnimationFrame(frames);
-  expect(resting).toBeGreaterThan(150);
+  expect(Math.abs(after - before - 10)).toBeLessThanOrEqual(0.065);
+  // At rest a frame comes every 64 ms, awake ones only around what the
+  // screen shows changing: far from the 625 frames of full speed.
+  const resting = frames.length - awake(frames);
+  expect(resting).toBeGreaterThan(120);
   expect(frames.length).toBeLessThan(260);
 });
 
@@ -96,5 +97,5 @@ test('a hidden page runs no frames, and showing it again brings them back', asyn
   expect(await framesOver(page, 5000)).toEqual([]);
   await game.setVisibility('visible');
   const frames = await framesOver(page, 17);
-  expect(withAnimationFrame(frames)).toBeGreaterThan(0);
+  expect(awake(frames)).toBeGreaterThan(0);
 });
