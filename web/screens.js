@@ -26,10 +26,13 @@
   // screen's first frame. A line in each face the styles use (style.css),
   // with every glyph of the layout beyond ASCII, is laid out once beforehand,
   // out of sight.
-  // One face at a quiet moment each.
+  // One face at a quiet moment each; `glyphs` are those of the layout
+  // beyond ASCII (glyphsOf), found once for all its faces.
   const FACES = [['400', 'normal'], ['600', 'tabular-nums'], ['700', 'normal'], ['700', 'tabular-nums']];
-  function warmFont(layout, [weight, figures]) {
-    const glyphs = Array.from(new Set(JSON.stringify(layout).match(/[^\x00-\x7f]/gu) || [])).join('');
+  function glyphsOf(layout) {
+    return Array.from(new Set(JSON.stringify(layout).match(/[^\x00-\x7f]/gu) || [])).join('');
+  }
+  function warmFont(glyphs, [weight, figures]) {
     const specimen = page.element('p', 'font-specimen', 'Deep Ore 0123456789 ' + glyphs);
     specimen.setAttribute('aria-hidden', 'true');
     specimen.style.fontWeight = weight;
@@ -86,7 +89,13 @@
       whenIdle(function numbers(timeLeft) {
         if (page.prepareNumbers(timeLeft)) whenIdle(numbers);
       });
-      for (const face of FACES) whenIdle(function () { warmFont(layout, face); });
+      let glyphs = null;
+      for (const face of FACES) {
+        whenIdle(function () {
+          if (glyphs === null) glyphs = glyphsOf(layout);
+          warmFont(glyphs, face);
+        });
+      }
     }
 
     function prefetchAfter(scene) {
