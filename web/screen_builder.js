@@ -65,6 +65,8 @@
   // {children, values, lists}.
   const folded = new WeakMap();
 
+  function cancelTouch(event) { event.preventDefault(); }
+
   function buildOne(node, values) {
     const element = document.createElement(node.tag || 'div');
     if (node.class) element.className = fill(node.class, values);
@@ -83,6 +85,11 @@
     if (node.tap) {
       element.tabIndex = 0;
       element.setAttribute('role', 'button');
+      // The tap is the pointer going down (web/page.js); a touch that ends
+      // there is nothing more, so the browser makes no mouse events and no
+      // click of it: a task a tap less. The target takes no scrolling
+      // (touch-action: none), so holding its touches back costs nothing.
+      element.addEventListener('touchstart', cancelTouch, { passive: false });
     }
     if (node.vars) {
       for (const name of Object.keys(node.vars)) element.style.setProperty(name, fill(node.vars[name], values));

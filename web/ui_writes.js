@@ -60,8 +60,16 @@
 
   function showLabel(element, text) {
     const words = presented(text, element.dataset.show);
-    if (words.indexOf('<') < 0) element.textContent = words;
-    else element.replaceChildren(page.labelNodes(words));
+    if (words.indexOf('<') >= 0) element.replaceChildren(page.labelNodes(words));
+    else if (words !== '' && isOneText(element)) element.firstChild.data = words;
+    else element.textContent = words;  // an empty label has no text node: it stays :empty
+  }
+
+  // A label that holds one text node keeps it and changes its text: the
+  // browser then lays out no new node (the health text changes with every tap).
+  function isOneText(element) {
+    const only = element.firstChild;
+    return only !== null && only === element.lastChild && only.nodeType === Node.TEXT_NODE;
   }
 
   // The text a label's element shows (its textContent) for the game's
