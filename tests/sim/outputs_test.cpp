@@ -18,6 +18,7 @@
 #include "app/sim/sim_command.h"
 #include "app/sim/spread.h"
 #include "app/sim/svg_plot.h"
+#include "core/rules/game_rules.h"
 
 namespace deepore::sim {
 namespace {
@@ -311,6 +312,35 @@ TEST(SimCompare, ARunComparedWithItselfShowsNoDifferenceAndOtherDataFilesAreName
 
   EXPECT_EQ(runCompare({run.string(), "--out", diff.string()}), 2) << "two folders are needed";
   EXPECT_EQ(runCompare({run.string(), (run / "missing").string(), "--out", diff.string()}), 1);
+}
+
+// Every rule table the game read is in the report's header, so a copy of the
+// data with one table changed compares as differing in that table alone.
+TEST(SimCompare, TheRuleTablesReadAreHashedAndAChangedOneIsNamed) {
+  const fs::path run = freshFolder("rules_run"), data = freshFolder("rules_data"), other = freshFolder("rules_other"),
+                 diff = freshFolder("rules_diff");
+  const std::vector<std::string> args = {"--hours", "0.05", "--policy", "active", "--seeds", "1", "--away", "0"};
+  std::vector<std::string> a = args;
+  a.insert(a.end(), {"--out", run.string()});
+  ASSERT_EQ(sim(a), 0);
+  const std::string report = readAll(run / "report.md");
+  for (const std::string& file : ruleFiles())
+    EXPECT_NE(report.find("- read: `" + file + "` fnv1a64 "), std::string::npos) << file;
+
+  fs::copy(DEEPORE_TEST_DATA, data, fs::copy_options::recursive);
+  const fs::path miners = data / "rules" / "auto_miners.json";
+  std::string table = readAll(miners);
+  const std::string price = "{\"price\": 2500,";
+  ASSERT_NE(table.find(price), std::string::npos);
+  table.replace(table.find(price), price.size(), "{\"price\": 2600,");
+  std::ofstream(miners, std::ios::trunc) << table;
+  std::vector<std::string> b = args;
+  b.insert(b.end(), {"--out", other.string(), "--data", data.string()});
+  ASSERT_EQ(sim(b), 0);
+  ASSERT_EQ(runCompare({run.string(), other.string(), "--out", diff.string()}), 0);
+  const std::string changed = readAll(diff / "compare.md");
+  EXPECT_NE(changed.find("- rules/auto_miners.json: differs"), std::string::npos) << changed;
+  EXPECT_EQ(std::regex_search(changed, std::regex("- (?!rules/auto_miners.json)[^ \n]+: differs")), false) << changed;
 }
 
 }  // namespace
