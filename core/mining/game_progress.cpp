@@ -70,8 +70,8 @@ void Game::CheckerLvL() {
       OffRnaks();
       Ranks[0].setActive(true);
       NamedRanks.setText(text(&Language::PerkText, game_text::kRankName + 1));
-      XpBar.setMin(0);
-      XpBar.setMax(100);
+      XpBar.setMin(static_cast<float>(start));
+      XpBar.setMax(static_cast<float>(end));
       continue;
     }
     Values->LvL = level;

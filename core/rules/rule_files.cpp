@@ -36,8 +36,7 @@ std::string readFile(const Files& files, const RuleFile& file, GameRules& rules)
   if (json.is_discarded()) return path + ": the file is not JSON; expected one table of fields, in JSON";
   if (!json.is_object()) return path + ": the file holds " + json.dump() + "; expected one table of fields";
   rules::TableReader reader(path, json);
-  file.read(rules, reader);
-  reader.finish();
+  reader.read([&](rules::TableReader& table) { file.read(rules, table); });
   return reader.error();
 }
 

@@ -55,12 +55,12 @@ void TableReader::require(bool holds, const std::string& path, double value, con
 }
 
 void TableReader::require(bool holds, const std::string& path, const std::string& shown, const std::string& what) {
-  if (!holds) refuse(path + " " + shown + "; expected " + what);
+  if (!holds && !learning_) refuse(path + " " + shown + "; expected " + what);
 }
 
 const Json* TableReader::member(const char* name, const std::string& expected) {
-  read_.emplace_back(name);
-  if (!ok()) return nullptr;
+  names_.emplace_back(name);
+  if (learning_ || !ok()) return nullptr;
   const auto found = object_.find(name);
   if (found == object_.end()) {
     refuse(pathOf(name) + " is missing; expected " + expected);
@@ -126,15 +126,23 @@ void TableReader::field(const char* name, float& out, NumberRule rule) {
   out = static_cast<float>(read);
 }
 
-template <class T>
-void TableReader::numbersOf(const char* name, std::vector<T>& out, const NumberRule& rule, RowCount count) {
-  const std::string expected = "a list of " + countText(count) + " values, each " + kindText(rule);
+const Json* TableReader::listOf(const char* name, RowCount count, const char* unit, const std::string& what) {
+  const std::string expected = "a list of " + countText(count) + " " + unit + what;
   const Json* list = member(name, expected);
+  if (!list) return nullptr;
+  const std::string path = pathOf(name);
+  if (!list->is_array()) {
+    refuse(path + " is " + quoted(*list) + "; expected " + expected);
+  } else if (list->size() < count.least || list->size() > count.most) {
+    refuse(path + " has " + std::to_string(list->size()) + " " + unit + "; expected " + countText(count));
+  }
+  return ok() ? list : nullptr;
+}
+
+void TableReader::numbers(const char* name, std::vector<int32_t>& out, NumberRule rule, RowCount count) {
+  const Json* list = listOf(name, count, "values", ", each " + kindText(rule));
   if (!list) return;
   const std::string path = pathOf(name);
-  if (!list->is_array()) return refuse(path + " is " + quoted(*list) + "; expected " + expected);
-  if (list->size() < count.least || list->size() > count.most)
-    return refuse(path + " has " + std::to_string(list->size()) + " values; expected " + countText(count));
   out.clear();
   double before = 0;
   for (std::size_t i = 0; i < list->size(); ++i) {
@@ -143,16 +151,8 @@ void TableReader::numbersOf(const char* name, std::vector<T>& out, const NumberR
         !inOrder(indexed(path, i), value, rule, i == 0 ? nullptr : &before))
       return;
     before = value;
-    out.push_back(static_cast<T>(value));
+    out.push_back(static_cast<int32_t>(value));
   }
-}
-
-void TableReader::numbers(const char* name, std::vector<int32_t>& out, NumberRule rule, RowCount count) {
-  numbersOf(name, out, rule, count);
-}
-
-void TableReader::numbers(const char* name, std::vector<double>& out, NumberRule rule, RowCount count) {
-  numbersOf(name, out, rule, count);
 }
 
 void TableReader::field(const char* name, std::vector<int32_t>& out, NumberRule rule, RowCount count) {
@@ -161,21 +161,16 @@ void TableReader::field(const char* name, std::vector<int32_t>& out, NumberRule 
 
 void TableReader::rowsOf(const char* name, RowCount count,
                          const std::function<void(std::size_t, TableReader&)>& each) {
-  const std::string expected = "a list of " + countText(count) + " rows";
-  const Json* list = member(name, expected);
+  const Json* list = listOf(name, count, "rows", "");
   if (!list) return;
   const std::string path = pathOf(name);
-  if (!list->is_array()) return refuse(path + " is " + quoted(*list) + "; expected " + expected);
-  if (list->size() < count.least || list->size() > count.most)
-    return refuse(path + " has " + std::to_string(list->size()) + " rows; expected " + countText(count));
   std::map<std::string, double> column;
   for (std::size_t i = 0; i < list->size() && ok(); ++i) {
     const Json& row = (*list)[i];
     if (!row.is_object()) return refuse(indexed(path, i) + " is " + quoted(row) + "; expected a row of fields");
     TableReader reader(*this, row, indexed(path, i));
     reader.column_ = &column;
-    each(i, reader);
-    reader.finish();
+    reader.read([&](TableReader& fields) { each(i, fields); });
   }
 }
 
@@ -184,17 +179,20 @@ void TableReader::nested(const char* name, const std::function<void(TableReader&
   if (!object) return;
   if (!object->is_object()) return refuse(pathOf(name) + " is " + quoted(*object) + "; expected a table of fields");
   TableReader reader(*this, *object, pathOf(name));
-  read(reader);
-  reader.finish();
+  reader.read(read);
 }
 
-void TableReader::finish() {
+void TableReader::read(const std::function<void(TableReader&)>& describe) {
+  TableReader names(*this, object_, path_);
+  names.learning_ = true;
+  describe(names);
   for (auto it = object_.begin(); it != object_.end() && ok(); ++it) {
-    if (std::find(read_.begin(), read_.end(), it.key()) != read_.end()) continue;
+    if (std::find(names.names_.begin(), names.names_.end(), it.key()) != names.names_.end()) continue;
     std::string known;
-    for (const std::string& name : read_) known += (known.empty() ? "" : ", ") + name;
+    for (const std::string& name : names.names_) known += (known.empty() ? "" : ", ") + name;
     refuse(pathOf(it.key()) + " is not a field of this table; expected one of " + known);
   }
+  if (ok()) describe(*this);
 }
 
 }  // namespace deepore::rules

@@ -71,12 +71,6 @@ class TableReader {
     numbers(name, values, rule, {N, N});
     for (std::size_t i = 0; i < values.size() && i < N; ++i) out[i] = values[i];
   }
-  template <std::size_t N>
-  void field(const char* name, std::array<double, N>& out, NumberRule rule) {
-    std::vector<double> values;
-    numbers(name, values, rule, {N, N});
-    for (std::size_t i = 0; i < values.size() && i < N; ++i) out[i] = values[i];
-  }
   void field(const char* name, std::vector<int32_t>& out, NumberRule rule, RowCount count);
 
   // A list of rows, each a table of its own (Row::describe).
@@ -104,19 +98,21 @@ class TableReader {
   // The path of a field of this table, as refusals write it: "bands[3].firstMetre".
   std::string pathOf(const std::string& name) const;
 
-  // Refuses every field the table did not read; call once its describe ran.
-  void finish();
+  // Reads the table whose fields `describe` lists: first it learns their
+  // names and refuses any field the file has that the table does not know
+  // (so a misspelt name is named as such), then it reads them.
+  void read(const std::function<void(TableReader&)>& describe);
   bool ok() const { return error_->empty(); }
   const std::string& error() const { return *error_; }
 
  private:
   TableReader(const TableReader& parent, const Json& object, std::string path);
   const Json* member(const char* name, const std::string& expected);
+  // The list under `name`, holding `count` elements (`unit`: "values",
+  // "rows"); nothing, and the table refused, when it is not that.
+  const Json* listOf(const char* name, RowCount count, const char* unit, const std::string& what);
   bool number(const Json& value, const std::string& path, const NumberRule& rule, double& out);
   void numbers(const char* name, std::vector<int32_t>& out, NumberRule rule, RowCount count);
-  void numbers(const char* name, std::vector<double>& out, NumberRule rule, RowCount count);
-  template <class T>
-  void numbersOf(const char* name, std::vector<T>& out, const NumberRule& rule, RowCount count);
   void rowsOf(const char* name, RowCount count, const std::function<void(std::size_t, TableReader&)>& each);
   void nested(const char* name, const std::function<void(TableReader&)>& read);
   bool inOrder(const std::string& path, double value, const NumberRule& rule, const double* before);
@@ -125,7 +121,8 @@ class TableReader {
   std::string file_;
   std::string path_;  // of this table within the file; empty at the top
   const Json& object_;
-  std::vector<std::string> read_;  // the field names describe asked for
+  std::vector<std::string> names_;  // the field names describe asked for
+  bool learning_ = false;           // describe runs only to name its fields
   // The last row's value of each ordered field, for a row of a list.
   std::map<std::string, double>* column_ = nullptr;
   std::shared_ptr<std::string> error_;  // shared with nested readers: the first refusal

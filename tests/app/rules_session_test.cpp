@@ -76,6 +76,12 @@ TEST(RuleTables, ABadTableStopsTheStartNamingItsFileAndField) {
       {"unknown field", "rules/bonuses.json",
        edited("rules/bonuses.json", [](Json& t) { t["tapBonus"]["secnds"] = 30; }),
        "rules/bonuses.json: tapBonus.secnds is not a field of this table; expected one of seconds, powerFactor"},
+      {"a misspelt field", "rules/ores.json", edited("rules/ores.json",
+                                                     [](Json& t) {
+                                                       t["ores"][2]["fullHP"] = t["ores"][2]["fullHp"];
+                                                       t["ores"][2].erase("fullHp");
+                                                     }),
+       "rules/ores.json: ores[2].fullHP is not a field of this table; expected one of fullHp, crackFrom, experience"},
       {"unknown field at the top", "rules/shop.json",
        edited("rules/shop.json", [](Json& t) { t["startingPrice"] = t["startingPrices"]; }),
        "rules/shop.json: startingPrice is not a field of this table; expected one of startingPrices"},
