@@ -10,6 +10,7 @@
 
 #include "app/driver_fixture.h"
 #include "core/rules/game_rules.h"
+#include "engine/memory_store.h"
 
 namespace deepore::drive {
 namespace {
@@ -142,6 +143,27 @@ TEST(RuleTables, ABadTableStopsTheStartNamingItsFileAndField) {
     EXPECT_EQ(d.error("scene mining"), c.error);
     EXPECT_FALSE(d.session.allOk());
   }
+}
+
+// A game that cannot start leaves the save as it was: nothing is written
+// over it, and the next start with sound tables finds it whole.
+TEST(RuleTables, ABadTableLeavesTheSaveUntouched) {
+  EditedData data;
+  data.replaced["rules/levels.json"] = std::string("not a table");
+  Options options = withData(data);
+  MemoryStore* save = nullptr;
+  options.makeStore = [&save](Log&) {
+    auto store = std::make_unique<MemoryStore>();
+    store->setString("a saved key", "a saved value");
+    save = store.get();
+    return store;
+  };
+  Driver d(options);
+  ASSERT_NE(d.session.startError(), "");
+  for (const char* line : {"scene mining", "frames 60", "suspend", "quit"}) d.error(line);
+  ASSERT_NE(save, nullptr);
+  ASSERT_EQ(save->entries().size(), 1u);
+  EXPECT_EQ(save->getString("a saved key"), "a saved value");
 }
 
 // A designer's change reaches the game: the auto-miner's new price is what
