@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/driver/session.h"
-#include "core/mining/auto_miners.h"
+#include "core/rules/game_rules.h"
 #include "core/mining/game.h"
 #include "core/state/keys.h"
 #include "core/state/timer_auto.h"
@@ -66,7 +66,7 @@ void catchUp(benchmark::State& state, double seconds) {
     for (int miner = 1; miner <= miners; ++miner) owedBefore += timers.owed(miner);
     // One round a frame would be the slowest a game could be; more than that
     // means the catch-up does not end.
-    const int64_t mostFrames = static_cast<int64_t>(seconds / kCycleSeconds) + 2;
+    const int64_t mostFrames = static_cast<int64_t>(seconds / session.rules()->autoMiners.cycleSeconds) + 2;
     double total = 0;
     frames = 0;
     while (game.autoMinersCatchingUp()) {
@@ -85,7 +85,7 @@ void catchUp(benchmark::State& state, double seconds) {
     allFrames += total;
     double owedAfter = 0;
     for (int miner = 1; miner <= miners; ++miner) owedAfter += timers.owed(miner);
-    cycles = static_cast<int64_t>((owedBefore - owedAfter) / kCycleSeconds + 0.5);
+    cycles = static_cast<int64_t>((owedBefore - owedAfter) / session.rules()->autoMiners.cycleSeconds + 0.5);
   }
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["max_frame_ms"] = maxFrame * 1e3;

@@ -14,6 +14,12 @@
 
 namespace deepore::bench {
 
+// The shipped rule tables, read once.
+inline std::shared_ptr<const GameRules> shippedRules() {
+  static const std::shared_ptr<const GameRules> rules = readGameRules(FolderFiles(DEEPORE_BENCH_DATA)).rules;
+  return rules;
+}
+
 struct MiningWorld {
   ManualClock clock;
   BufferedLog log;
@@ -21,7 +27,7 @@ struct MiningWorld {
   std::unique_ptr<Engine> engine;
 
   explicit MiningWorld(KeyValueStore& store) {
-    engine = std::make_unique<Engine>(gameScenes(), EngineServices{&store, &clock, &log, &files, 1});
+    engine = std::make_unique<Engine>(gameScenes(shippedRules()), EngineServices{&store, &clock, &log, &files, 1});
     engine->load("mining");
     engine->frame(1.0 / 60);
   }

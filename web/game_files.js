@@ -1,7 +1,7 @@
-// The game's shipped files (the settings, the language files), fetched from
-// the site's data/ folder and handed to the module: the settings at once,
-// since the game reads them at its start, and each other file when the game
-// asks for it. A file that cannot be fetched (offline and not cached, an
+// The game's shipped files (the settings, the rule tables, the language
+// files), fetched from the site's data/ folder and handed to the module: the
+// settings and the rule tables before the start, since the game reads them
+// there, and each other file when the game asks for it. A file that cannot be fetched (offline and not cached, an
 // HTTP error, no answer in time) is handed over as missing: the game keeps
 // what it has and logs why.
 'use strict';
@@ -41,8 +41,16 @@
     if (page.wakeFrames) page.wakeFrames();
   }
 
-  // On its way while the module loads.
-  const settings = fetchFile('settings.json');
+  // On their way while the module loads: the settings and the rule tables,
+  // which the game reads at its start. The game names the tables it reads
+  // (deepore_rule_files); one it names that is not here is fetched once the
+  // module is there, later but still before the start.
+  const RULE_FILES = [
+    'rules/ores.json', 'rules/depth_bands.json', 'rules/auto_miners.json', 'rules/levels.json',
+    'rules/smelter.json', 'rules/perks.json', 'rules/bonuses.json', 'rules/shop.json',
+  ];
+  const early = { 'settings.json': fetchFile('settings.json') };
+  RULE_FILES.forEach(function (path) { early[path] = fetchFile(path); });
 
   page.gameFiles = {
     // The module's options (createDeepOre): how it asks for a file.
@@ -51,11 +59,17 @@
         fetchFile(path).then(function (bytes) { put(path, bytes); });
       },
     },
-    // Hands the module the settings, once fetched or known missing (the
-    // promise never fails); from then on the module asks for what it needs.
+    // Hands the module the settings and every rule table the game names,
+    // each once fetched or known missing (the promise never fails); from then
+    // on the module asks for what it needs.
     connect: function (gameModule) {
       module = gameModule;
-      return settings.then(function (bytes) { put('settings.json', bytes); });
+      const paths = ['settings.json'].concat(JSON.parse(module.ccall('deepore_rule_files', 'string', [], [])));
+      const late = paths.filter(function (path) { return !early[path]; });
+      if (late.length) console.error('Deep Ore: the page does not fetch ' + late.join(', ') + ' ahead; add it to RULE_FILES in game_files.js');
+      return Promise.all(paths.map(function (path) { return early[path] || fetchFile(path); })).then(function (fetched) {
+        paths.forEach(function (path, i) { put(path, fetched[i]); });
+      });
     },
   };
 })(self.DeepOrePage = self.DeepOrePage || {});

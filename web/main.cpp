@@ -8,6 +8,7 @@
 
 #include "app/driver/session.h"
 #include "app/driver/text_parsers.h"
+#include "core/rules/game_rules.h"
 #include "core/text/language.h"
 #include "engine/engine.h"
 #include "engine/kept_text.h"
@@ -99,9 +100,18 @@ const char* deepore_version() { return DEEPORE_VERSION; }
 // navigator.language); takes effect with deepore_start.
 void deepore_set_device_language(const char* name) { deviceLanguage = name ? name : ""; }
 
+// The rule tables' paths in the data folder, as a JSON array: the page
+// fetches them all before the start, which reads them.
+const char* deepore_rule_files() {
+  Json paths = Json::array();
+  for (const std::string& path : deepore::ruleFiles()) paths.push_back(path);
+  return answer(paths.dump());
+}
+
 // A shipped file the page fetched (`path` relative to the data folder, as
 // "settings.json" or "Languages/de_DE.json"): its `size` bytes, or a size
-// below 0 when it could not be fetched. The settings come before the start.
+// below 0 when it could not be fetched. The settings and the rule tables come
+// before the start.
 void deepore_put_file(const char* path, const char* bytes, int size) {
   if (!path) return;
   std::optional<std::string> text;

@@ -1,7 +1,8 @@
 // The game's shipped files on the web: the page fetches each file the game
 // asks for (web/game_files.js) and hands it over, text or failure, with
 // deepore_put_file; a file request waits until then. The page hands over the
-// settings before the start, unasked, since the session reads them at once.
+// settings and the rule tables before the start, unasked, since the session
+// reads them at once.
 #pragma once
 
 #include <map>

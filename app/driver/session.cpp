@@ -63,6 +63,9 @@ struct Session::State {
   LocalConsentService consentService;
   // The service's board, beside a file store, so that it outlives the process as the save does.
   std::unique_ptr<FileKeptText> gameServiceRecords;
+  // The tuning tables, read once at the start; every engine of the session
+  // plays by them. None when they could not be read: the start error says why.
+  std::shared_ptr<const GameRules> rules;
   std::unique_ptr<Engine> engine;
   std::string startError;
   bool allOk = true;
@@ -95,7 +98,16 @@ struct Session::State {
     }
 #endif
     readSettings();
+    readRules();
     restart();
+  }
+
+  // A table that cannot be read stops the start: the game never plays by
+  // rules it half understood.
+  void readRules() {
+    RulesRead read = readGameRules(*files);
+    rules = std::move(read.rules);
+    if (!rules && startError.empty()) startError = std::move(read.error);
   }
 
   // The files given, else the data folder. A build without folders (the web
@@ -141,11 +153,13 @@ struct Session::State {
                             &gameService, &adService, &consentService};
     services.deviceLanguage = options.deviceLanguage;
     services.environment = options.environment;
-    engine = std::make_unique<Engine>(gameScenes(), services, settings);
+    // Without rules no scene can be played; the start error answers every command.
+    engine = std::make_unique<Engine>(rules ? gameScenes(rules) : SceneCatalog{}, services, settings);
   }
 };
 
 Session::Session(Options options) : state_(std::make_unique<State>(std::move(options))) {}
+const GameRules* Session::rules() const { return state_->rules.get(); }
 Session::~Session() = default;
 bool Session::allOk() const { return state_->allOk; }
 const std::string& Session::startError() const { return state_->startError; }

@@ -13,6 +13,7 @@
 #include "platform/device.h"
 
 namespace deepore {
+struct GameRules;
 class Engine;
 class Files;
 class KeyValueStore;
@@ -57,6 +58,9 @@ class Session {
   // Why the session cannot run (a store file that cannot be opened, a bad
   // --now); empty when it can. Every command answers this error then.
   const std::string& startError() const;
+
+  // The tuning tables the game plays by; nothing when the start failed.
+  const GameRules* rules() const;
 
   // The page's own frame loop and input drive the same game the commands see.
   // frame(dt) runs one frame with the wall clock moving along, as `frame DT`

@@ -18,9 +18,8 @@
 #include "core/economy/using_perk.h"
 #include "core/mining/away_report.h"
 #include "core/mining/game.h"
-#include "core/mining/depth_bands.h"
 #include "core/smelter/melt_down.h"
-#include "core/smelter/melt_rules.h"
+#include "core/rules/game_rules.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
@@ -41,10 +40,8 @@ constexpr int kMostPresses = 64;  // a bound on any repeated press, against a co
 // A bound on the frames waited for the auto-miners to catch up: at the shipped
 // budget, ten years away take about 210.
 constexpr int kMostCatchUpFrames = 100000;
-constexpr double kMoneyPerVideo = 100;
-
 // The auto-miner panel's offers: miner n is sold in depth band n - 1.
-double minerPrice(int row) { return kDepthBandTable[row].minerPrice; }
+double minerPrice(const GameRules& rules, int row) { return rules.autoMiners.miners[row].price; }
 
 template <class T>
 T& component(drive::Session& session, const char* name) {
@@ -67,6 +64,7 @@ std::array<double, kOreCount> smeltedStocks(Resource& r) {
 
 }  // namespace
 
+const GameRules& Bot::rules() const { return *session_.rules(); }
 Resource& Bot::resource() { return component<Resource>(session_, "Resource"); }
 ResourceValue& Bot::values() { return component<ResourceValue>(session_, "ResourceValue"); }
 
@@ -183,8 +181,9 @@ double Bot::smeltSecondsLeft() {
 
 bool Bot::upgradeAffordable() {
   Resource& r = resource();
-  return r.LvMelt >= melt_rules::kFirstLevel && r.LvMelt < melt_rules::kLastLevel &&
-         r.stock(r.LvMelt - 1)[0] >= melt_rules::kUpgradePrice;
+  const SmelterTable& smelter = rules().smelter;
+  return r.LvMelt >= SmelterTable::kFirstLevel && r.LvMelt < smelter.lastLevel() &&
+         r.stock(r.LvMelt - 1)[0] >= smelter.upgradePrice;
 }
 
 // A player opens the smelter when there is something to do there: a smelt
@@ -237,16 +236,17 @@ void Bot::tendSmelter(bool leavingSoon) {
 // batch cap.
 int Bot::smeltChoice(bool leavingSoon, int32_t& batches) {
   Resource& r = resource();
-  const auto row = melt_rules::levelRow(r.LvMelt);
+  const SmelterTable& smelter = rules().smelter;
+  const auto row = smelter.levelRow(r.LvMelt);
   if (!row) return -1;
-  const int upgradeOre = r.LvMelt < melt_rules::kLastLevel && r.BuyCount[r.LvMelt - 1] > 0 ? r.LvMelt - 1 : -1;
+  const int upgradeOre = r.LvMelt < smelter.lastLevel() && r.BuyCount[r.LvMelt - 1] > 0 ? r.LvMelt - 1 : -1;
   int best = -1;
   double bestWorth = 0;
   for (int ore = kOreCount - 1; ore >= 0; --ore) {
-    const double spare = r.stock(ore)[0] - (ore == upgradeOre ? melt_rules::kUpgradePrice : 0);
-    if (spare < melt_rules::kBatchCost) continue;
+    const double spare = r.stock(ore)[0] - (ore == upgradeOre ? smelter.upgradePrice : 0);
+    if (spare < smelter.batchCost) continue;
     const int32_t n = static_cast<int32_t>(
-        std::min<double>(melt_rules::batchCap(*row), std::floor(spare / melt_rules::kBatchCost)));
+        std::min<double>(smelter.batchCap(*row), std::floor(spare / smelter.batchCost)));
     const double perUnit = std::ldexp(1.0, ore) / std::max(1, r.Costs[ore]);
     const double worth = leavingSoon ? perUnit * n : perUnit;
     if (worth > bestWorth) {
@@ -355,25 +355,25 @@ void Bot::useBoost() {
 
 // The auto-miner row whose band the depth is in.
 int Bot::minerRow() {
-  return bandOf(resource().Metr).value_or(0);
+  return rules().depthBands.bandOf(resource().Metr).value_or(0);
 }
 
 bool Bot::goingForMiner(int row) {
   if (session_.engine().store().hasKey(autoMinerKey(row + 1).encoded())) return false;
-  return minerPrice(row) - values().Money <= policy_.minerVideos * kMoneyPerVideo;
+  return minerPrice(rules(), row) - values().Money <= policy_.minerVideos * rules().bonuses.moneyBonus.money;
 }
 
 bool Bot::holdingForMiner() {
   const int row = minerRow();
-  if (row + 1 >= kAutoMinerKeys || resource().Metr < lastMetre(row)) return false;
-  return goingForMiner(row) && values().Money < minerPrice(row);
+  if (row + 1 >= kAutoMinerKeys || resource().Metr < rules().depthBands.lastMetre(row)) return false;
+  return goingForMiner(row) && values().Money < minerPrice(rules(), row);
 }
 
 // The auto-miner of the band the depth is in, once the money is there.
 void Bot::buyAutoMiner() {
   const int row = minerRow();
   ResourceValue& v = values();
-  if (session_.engine().store().hasKey(autoMinerKey(row + 1).encoded()) || v.Money < minerPrice(row)) return;
+  if (session_.engine().store().hasKey(autoMinerKey(row + 1).encoded()) || v.Money < minerPrice(rules(), row)) return;
   const double before = v.Money;
   command("press-control AutoBuyButton" + std::to_string(row + 1));
   frame();

@@ -87,6 +87,8 @@ class Bot {
   double secondsInApp() const { return static_cast<double>(counts_.frames) * frameSeconds_; }
   Resource& resource();
   ResourceValue& values();
+  // The tables the session's game plays by (its start succeeded).
+  const GameRules& rules() const;
 
  private:
   bool command(const std::string& line);  // false when the game refused it

@@ -9,8 +9,6 @@
 #include "app/sim/milestones.h"
 #include "app/sim/payback.h"
 #include "app/sim/spread.h"
-#include "core/mining/level_table.h"
-#include "core/mining/depth_bands.h"
 
 namespace deepore::sim {
 namespace {
@@ -180,9 +178,10 @@ void stallTable(std::ostream& out, const std::vector<PolicyRuns>& policies) {
 
 // ------------------------------------------------------------ [bands]
 
-std::string bandName(int band) {
-  const double first = kDepthBandTable[band].firstMetre;
-  return fixed(first) + (std::isinf(bandEnd(band)) ? " m and deeper" : " to " + fixed(lastMetre(band)) + " m");
+std::string bandName(const DepthBandTable& bands, int band) {
+  const double first = bands.bands[band].firstMetre;
+  return fixed(first) +
+         (std::isinf(bands.bandEnd(band)) ? " m and deeper" : " to " + fixed(bands.lastMetre(band)) + " m");
 }
 
 // Within each depth band: how long the player was in it, and the longest
@@ -213,7 +212,7 @@ void bandTable(std::ostream& out, const std::vector<PolicyRuns>& policies) {
         waitUntilEnd = waitUntilEnd && stall.untilEnd;
       }
       if (inIt.empty()) continue;
-      out << "| " << p.policy << " | " << bandName(band) << " | " << hoursCell(spreadOf(entered)) << " | "
+      out << "| " << p.policy << " | " << bandName(p.seeds.front()->bands, band) << " | " << hoursCell(spreadOf(entered)) << " | "
           << numberCell(spreadOf(inIt), "%.2f") << " | " << numberCell(spreadOf(powerIn)) << " to "
           << numberCell(spreadOf(powerOut)) << " | " << hoursCell(spreadOf(wait))
           << (waitUntilEnd ? " (to the band's last sample)" : "") << " |\n";
@@ -246,7 +245,7 @@ Stall longestStall(const RunResult& run, Measure measure, std::size_t first, std
 bool bandSamples(const RunResult& run, int band, std::size_t& first, std::size_t& last) {
   bool found = false;
   for (std::size_t i = 0; i < run.samples.size(); ++i) {
-    if (wholeMetreBandOf(run.samples[i].depth) != band) continue;
+    if (run.bands.wholeMetreBandOf(run.samples[i].depth) != band) continue;
     if (!found) first = i;
     last = i;
     found = true;

@@ -4,9 +4,6 @@
 #include <cstdio>
 
 #include "core/mining/game.h"
-#include "core/mining/depth_bands.h"
-#include "core/mining/level_table.h"
-#include "core/smelter/melt_rules.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "engine/engine.h"
@@ -17,18 +14,18 @@ namespace {
 constexpr double kDay = 86400;
 
 // The first metre of every depth band after the first.
-std::vector<Milestone> depthBandMilestones() {
+std::vector<Milestone> depthBandMilestones(const DepthBandTable& bands) {
   std::vector<Milestone> out;
   for (int band = 1; band < kDepthBands; ++band) {
-    const double metre = kDepthBandTable[band].firstMetre;
+    const double metre = bands.bands[band].firstMetre;
     out.push_back({std::to_string(static_cast<int64_t>(metre)) + " m", metre});
   }
   return out;
 }
 
-std::vector<Milestone> smelterMilestones() {
+std::vector<Milestone> smelterMilestones(const SmelterTable& smelter) {
   std::vector<Milestone> out;
-  for (int level = melt_rules::kFirstLevel + 1; level <= melt_rules::kLastLevel; ++level)
+  for (int level = SmelterTable::kFirstLevel + 1; level <= smelter.lastLevel(); ++level)
     out.push_back({"smelter level " + std::to_string(level), static_cast<double>(level)});
   return out;
 }
@@ -84,9 +81,6 @@ SimRun::SimRun(const Policy& policy, RunOptions options)
   result_.summary = policy.summary();
   result_.seed = options_.seed;
   result_.tapsPerSecond = options_.tapsPerSecond >= 0 ? options_.tapsPerSecond : policy.tapsPerSecond;
-  result_.depthBands = depthBandMilestones();
-  result_.smelterLevels = smelterMilestones();
-  result_.levels = levelMilestones();
   nextVideo_ = policy.videoEverySeconds;
 
   drive::Options driveOptions;
@@ -94,6 +88,12 @@ SimRun::SimRun(const Policy& policy, RunOptions options)
   driveOptions.dataDir = options_.dataDir;
   driveOptions.files = options_.files;
   session_ = std::make_unique<drive::Session>(driveOptions);
+  if (const GameRules* rules = session_->rules()) {
+    result_.depthBands = depthBandMilestones(rules->depthBands);
+    result_.smelterLevels = smelterMilestones(rules->smelter);
+    result_.bands = rules->depthBands;
+  }
+  result_.levels = levelMilestones();
   bot_ = std::make_unique<Bot>(*session_, policy_, result_.events, options_.frameSeconds);
   error_ = session_->startError();
   if (error_.empty()) error_ = bot_->startNewGame();
@@ -174,7 +174,7 @@ void SimRun::watchLevel() {
   if (v.LvL <= lastLevel_) return;
   const double inApp = bot_->secondsInApp() / 3600;
   for (int level = lastLevel_ + 1; level <= v.LvL; ++level)
-    result_.events.push_back({0, inApp, "level", "level " + std::to_string(level), double(perkPointsFor(level))});
+    result_.events.push_back({0, inApp, "level", "level " + std::to_string(level), double(session_->rules()->levels.levels[level - 1].perkPoints)});
   if (const auto* game = static_cast<const Game*>(session_->engine().find("Game")))
     result_.events.push_back({0, inApp, "rank", game->NamedRanks.text(), double(v.LvL)});
   lastLevel_ = v.LvL;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/driver/session.h"
+#include "core/rules/game_rules.h"
 #include "app/sim/bot.h"
 #include "app/sim/policy.h"
 #include "core/state/ores.h"
@@ -85,6 +86,7 @@ struct RunResult {
   std::vector<Event> events;  // in the order they happened
   std::string summary;        // how the policy plays
   std::vector<Milestone> depthBands, smelterLevels, levels;
+  DepthBandTable bands;  // the depth bands the run played by
   std::array<PickDebut, kOreCount> picks{};
   BotCounts counts;
   double hoursInApp = 0;

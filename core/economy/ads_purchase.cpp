@@ -22,8 +22,8 @@ void AdsPurchase::OnBonus() {
 // pay once. Without the money record the grant waits.
 void AdsPurchase::onFrame() {
   KeyValueStore& s = store();
-  if (Data && hasKey(s, keys::ViewAds()) && hasKey(s, keys::ViewAdsFlag())) {
-    Data->Money += kMoney;
+  if (Data && Rules && hasKey(s, keys::ViewAds()) && hasKey(s, keys::ViewAdsFlag())) {
+    Data->Money += Rules->money;
     Purchase.setActive(true);
     Mask.setActive(true);
     s.deleteKey(keys::ViewAdsFlag().encoded());

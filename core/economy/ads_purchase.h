@@ -1,7 +1,8 @@
-// AdsPurchase: the money bonus. A video watched to the end gives 100 money,
-// shown on a panel of its own.
+// AdsPurchase: the money bonus. A video watched to the end gives the bonus's
+// money (bonuses.json), shown on a panel of its own.
 #pragma once
 
+#include "core/rules/economy_rules.h"
 #include "core/state/resource_value.h"
 #include "core/economy/rewarded_press.h"
 #include "platform/component.h"
@@ -11,9 +12,8 @@ namespace deepore {
 
 class AdsPurchase : public Component {
  public:
-  static constexpr double kMoney = 100;
-
   ResourceValue* Data = nullptr;  // money
+  const MoneyBonus* Rules = nullptr;
   Widget Purchase;                // tells that the money was given
   Widget Mask;                    // behind that panel
 

@@ -3,14 +3,12 @@
 #include "core/economy/auto_caveng.h"
 
 #include "core/flow/panel_delays.h"
-#include "core/mining/depth_bands.h"
 #include "platform/store.h"
 
 namespace deepore {
 namespace {
 
-// Auto-miner n (row n - 1) is for sale while the depth lies in band n - 1,
-// at the band's price.
+// Auto-miner n (row n - 1) is for sale while the depth lies in band n - 1.
 static_assert(kAutoMinerKeys == kDepthBands, "one auto-miner per depth band");
 
 // Entries of the table AutoSample (0..7 and 8..15 are the two lines of each row).
@@ -65,12 +63,12 @@ void AutoCaveng::ownedLook(int Mas) {
 }
 
 void AutoCaveng::BuyAuto(int32_t Num) {
-  if (Num < 1 || Num > kAutoMinerKeys || !Data || !Ellements) return;
+  if (Num < 1 || Num > kAutoMinerKeys || !Data || !Ellements || !Bands || !Miners) return;
   const int row = Num - 1;
   // An owned miner is never sold again: its row just shows it as owned.
   if (hasKey(store(), autoMinerKey(Num))) return ownedLook(row);
-  if (bandOf(Ellements->Metr) != row) return refuse(kDepthMessage, Ellements->Metr, "m");
-  BuySettings(row, autoMinerKey(Num), autoMinerValue(Num), kDepthBandTable[row].minerPrice);
+  if (Bands->bandOf(Ellements->Metr) != row) return refuse(kDepthMessage, Ellements->Metr, "m");
+  BuySettings(row, autoMinerKey(Num), autoMinerValue(Num), Miners->miners[row].price);
 }
 
 void AutoCaveng::BuySettings(int Mas, const StoreKey& Key1, const std::string& Key2, int32_t Costs) {

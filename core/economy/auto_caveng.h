@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/rules/mining_rules.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
@@ -48,6 +49,8 @@ class AutoCaveng : public Component {
   ResourceValue* Data = nullptr;  // money
   Resource* Ellements = nullptr;  // depth
   Russian* Texts = nullptr;       // the current language
+  const DepthBandTable* Bands = nullptr;  // where each miner is for sale
+  const AutoMinerTable* Miners = nullptr;  // and at what price
 
   void onFrame() override;
 

@@ -27,9 +27,9 @@ void BonusMelt::onFrame() {
     OnBonus();
     s.deleteKey(keys::Cache2().encoded());
   }
-  if (Data && hasKey(s, keys::TimerBonusMelt()) && hasKey(s, keys::TimerBonusFlagMelt())) {
-    Data->Seconds *= 0.5f;
-    Data->Effect *= 2;
+  if (Data && Rules && hasKey(s, keys::TimerBonusMelt()) && hasKey(s, keys::TimerBonusFlagMelt())) {
+    Data->Seconds = static_cast<float>(Data->Seconds / Rules->speedFactor);
+    Data->Effect = static_cast<float>(Data->Effect * Rules->speedFactor);
     s.deleteKey(keys::TimerBonusFlagMelt().encoded());
     // The grant is gone from the store: the shortened run must be there too.
     Data->SetData();

@@ -51,13 +51,13 @@ void Bonuses::onQuit() { idleTimer(); }
 // ---------------------------------------------------------------- [run]
 
 // A grant that arrives while the bonus runs (an old request granted with a
-// later video) starts the 60 seconds again; tap power is doubled only once,
-// as only one halving follows.
+// later video) starts its seconds again; tap power is multiplied only once,
+// as only one division follows.
 void Bonuses::startBonus() {
-  if (!Ellements) return;  // the grant waits for a scene with tap power
-  Timer = kSeconds;
+  if (!Ellements || !Rules) return;  // the grant waits for a scene with tap power
+  Timer = Rules->seconds;
   if (!doubled_) {
-    Ellements->Power *= 2;
+    Ellements->Power *= Rules->powerFactor;
     doubled_ = true;
   }
   TimerBonuses.setActive(true);
@@ -79,16 +79,16 @@ Wait Bonuses::Time() {
     return Wait::done();
   }
   Timer -= 1;
-  Fill.setFill(Timer / kSeconds);
+  Fill.setFill(Timer / Rules->seconds);
   return Wait::forSeconds(1);
 }
 
 void Bonuses::endBonus() {
-  if (!Ellements) return;  // the halving waits for a scene with tap power
+  if (!Ellements || !Rules) return;  // the halving waits for a scene with tap power
   TimerBonuses.setActive(false);
   BonusButton.setActive(true);
   store().deleteKey(keys::StartBonus().encoded());
-  if (doubled_) Ellements->Power *= 0.5;
+  if (doubled_) Ellements->Power /= Rules->powerFactor;
   doubled_ = false;
   if (time_) stopRoutine(time_);
   time_ = 0;

@@ -1,5 +1,6 @@
-// Bonuses: the tap bonus. A video watched to the end doubles tap power for 60
-// seconds; then it is halved back.
+// Bonuses: the tap bonus. A video watched to the end multiplies tap power by
+// the bonus's power factor for its seconds (bonuses.json: doubled for 60
+// seconds); then it is divided back.
 //
 // Tap power is saved with the doubling on from the moment the bonus starts and
 // without it from the moment it ends, and the record "ValueBonus" holds a
@@ -8,6 +9,7 @@
 // first frame and halves it once (a new grant restarts it instead).
 #pragma once
 
+#include "core/rules/economy_rules.h"
 #include "core/state/cipher_keys.h"
 #include "core/state/resource.h"
 #include "core/state/save_record.h"
@@ -20,8 +22,6 @@ namespace deepore {
 
 class Bonuses : public Component {
  public:
-  static constexpr float kSeconds = 60;
-
   // The record "ValueBonus".
   struct Value {
     RecordText SetTimer;
@@ -31,12 +31,13 @@ class Bonuses : public Component {
     }
   };
 
-  float Timer = kSeconds;  // seconds left of the running bonus
+  float Timer = 0;  // seconds left of the running bonus
   Label TimerText;         // the countdown
   Widget TimerBonuses;     // countdown area, shown while the bonus runs
   Widget BonusButton;      // hidden while the bonus runs
   FillImage Fill;          // the part of the bonus left
   Resource* Ellements = nullptr;  // tap power
+  const TapBonus* Rules = nullptr;  // how long, how much
   Value value;
 
   // The bonus button: shows a video, or asks for one and tries again next frame.
@@ -73,7 +74,7 @@ class Bonuses : public Component {
   void endBonus();
   void idleTimer();
 
-  bool doubled_ = false;  // tap power holds this bonus's doubling
+  bool doubled_ = false;  // tap power holds this bonus's factor
   RoutineId time_ = 0;
   display_form::TimerText timerText_;
 };

@@ -12,12 +12,6 @@
 namespace deepore {
 namespace {
 
-// The same for every line: level n costs kPrices[n - 1] perk points, shows a
-// bonus of 5 n per cent and sets the line's multiplier to kMultipliers[n - 1].
-constexpr std::array<int32_t, kPerkLevels> kPrices = {1, 3, 6, 9, 12, 15};
-constexpr std::array<double, kPerkLevels> kMultipliers = {1.05, 1.1, 1.15, 1.2, 1.25, 1.3};
-constexpr int32_t bonusShown(int32_t level) { return 5 * level; }
-
 constexpr int slotOf(int line, int level) { return kPerkLevels * line + level - 1; }
 
 // Entries of the table PerkText.
@@ -54,14 +48,15 @@ void PerkControler::PerkExp(int32_t Choice) { choose(2, Choice); }
 void PerkControler::choose(int line, int32_t level) {
   ConfirnPanel.setActive(true);
   Mask.setActive(true);
-  if (level < 1 || level > kPerkLevels) return;
-  Costs = kPrices[level - 1];
+  if (level < 1 || level > kPerkLevels || !Rules) return;
+  const PerkLevel& rule = Rules->levels[static_cast<std::size_t>(level - 1)];
+  Costs = rule.price;
   ChoicePerk = slotOf(line, level) + 1;
   const Language::Table& texts = shownLanguage(Texts).PerkText;
   const auto at = static_cast<std::size_t>(line);
   NamePerk.setText(entry(texts, kLineName + at));
   CostsPerk.setText(entry(texts, kPricePrefix) + std::to_string(Costs) + " " + entry(texts, kPriceUnit));
-  BonusPerk.setText(entry(texts, kBonusPrefix) + " " + std::to_string(bonusShown(level)) + "% " +
+  BonusPerk.setText(entry(texts, kBonusPrefix) + " " + std::to_string(rule.bonusShown()) + "% " +
                     entry(texts, kBonusWhat + at));
 }
 
@@ -79,7 +74,7 @@ double& PerkControler::multiplier(int line) {
 // The multiplier is set to the chosen level's value even when a higher level
 // of the line is owned; the panel only offers the next level.
 void PerkControler::Buy() {
-  if (ChoicePerk < 1 || ChoicePerk > kPerkSlots || !Values) return;
+  if (ChoicePerk < 1 || ChoicePerk > kPerkSlots || !Values || !Rules) return;
   const int slot = ChoicePerk - 1;
   const int line = slot / kPerkLevels;
   const int level = slot % kPerkLevels + 1;
@@ -89,7 +84,7 @@ void PerkControler::Buy() {
     return;  // the confirm panel stays; nothing is spent or stored
   }
   Values->Perk -= Costs;
-  multiplier(line) = kMultipliers[level - 1];
+  multiplier(line) = Rules->levels[static_cast<std::size_t>(level - 1)].multiplier;
   store().setString(perkKey(slot).encoded(), perkValue(slot));
   if (level < kPerkLevels) {
     BuyingPanel[slot + 1].setActive(false);

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/flow/inventory_anim.h"
+#include "core/rules/economy_rules.h"
 #include "core/state/keys.h"
 #include "core/state/resource_value.h"
 #include "core/text/language.h"
@@ -50,6 +51,7 @@ class PerkControler : public Component {
   // does, back to the stone. The open flag alone would slide the panel away
   // and leave the player on an empty screen.
   Game* Screen = nullptr;
+  const PerkTable* Rules = nullptr;  // each level's price and multiplier
 
   void onFrame() override;
 

@@ -30,6 +30,14 @@ constexpr std::string_view kAbort = "Abort";
 
 // ---------------------------------------------------------------- [activation]
 
+void UsingPerk::useRules(const PickBoost& boost, const TapBonus& tapBonus) {
+  active_.length = boost.activeSeconds;
+  cooldown_.length = boost.cooldownSeconds;
+  active_.restart();
+  cooldown_.restart();
+  tapBonus_ = &tapBonus;
+}
+
 // The button is hidden while a cycle runs; a press that still arrives (the
 // driver, a second press in the same frame) would boost the boosted power and
 // is ignored. A boost cut short whose removal is still pending comes off
@@ -194,7 +202,7 @@ void UsingPerk::suspend() {
 // ---------------------------------------------------------------- [boost]
 
 // Brings Base up to date with what changed tap power since it was last seen.
-// A doubling or halving (the timed bonus, which is exact) scales the
+// A doubling or halving (the timed bonus's factor, exact at 2) scales the
 // unboosted power too. Anything else adds to it: a pick adds a whole 2^k, so
 // a change within rounding of a whole number is taken as that whole number
 // (the sum of a boosted, fractional power and a gain may lose its last bit).
@@ -202,10 +210,11 @@ void UsingPerk::follow() {
   if (!Boosted || !Ellements) return;
   const double now = Ellements->Power;
   if (now == Seen || (std::isnan(now) && std::isnan(Seen))) return;
-  if (now == Seen * 2) {
-    Base *= 2;
-  } else if (now == Seen * 0.5) {
-    Base *= 0.5;
+  const double factor = tapBonus_ ? tapBonus_->powerFactor : 1;  // 1: a change is never a scaling
+  if (now == Seen * factor) {
+    Base *= factor;
+  } else if (now == Seen / factor) {
+    Base /= factor;
   } else {
     const double change = now - Seen;
     const double whole = std::round(change);

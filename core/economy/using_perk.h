@@ -1,6 +1,6 @@
 // UsingPerk: the pick perk's timed boost. The button multiplies tap power by
-// the pick multiplier for 30 seconds; then the boost comes off and a
-// 60-second cooldown runs before the button returns. The phases are store
+// the pick multiplier for the boost's active seconds (perks.json); then the
+// boost comes off and a cooldown runs before the button returns. The phases are store
 // keys ("UsePerk", "UseDelay", "TimerDelay", "AbortPerk") that other screens
 // read; a suspension cancels the cycle and leaves "AbortPerk" for the next
 // frame to take the boost off.
@@ -11,7 +11,7 @@
 // tap power one short (61 x 1.05 / 1.05 < 61). For that the cycle keeps
 // `Base`, the unboosted power, and `Seen`, tap power as this component last
 // saw it; a change between two looks is a pick's whole gain, a doubling or a
-// halving (the timed bonus), which Base follows. Both, with the phase timers,
+// halving (the timed bonus, by its power factor), which Base follows. Both, with the phase timers,
 // are kept in the record "PerkBoost", so that a boost cut short outlives a
 // restart and a new UsingPerk (the screen left and entered again) resumes the
 // running phase's countdown.
@@ -22,6 +22,7 @@
 
 #include <array>
 
+#include "core/rules/economy_rules.h"
 #include "core/state/cipher_keys.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
@@ -35,9 +36,6 @@ namespace deepore {
 
 class UsingPerk : public Component {
  public:
-  static constexpr float kActiveSeconds = 30;
-  static constexpr float kCooldownSeconds = 60;
-
   // The record "PerkBoost": the cycle's unboosted and last seen tap power and
   // the seconds left in its two phases. Present from an activation until the
   // cycle is over and no boost is left on tap power.
@@ -66,6 +64,10 @@ class UsingPerk : public Component {
   FillImage Fill;
   Resource* Ellements = nullptr;   // tap power
   ResourceValue* Values = nullptr;  // the pick multiplier
+
+  // The phases' lengths, and the timed bonus whose multiplying of tap power
+  // the unboosted power follows; the scene hands them over before onBegin.
+  void useRules(const PickBoost& boost, const TapBonus& tapBonus);
 
   // Starts the boost. Does nothing while a cycle runs.
   void GetBonus();
@@ -112,16 +114,16 @@ class UsingPerk : public Component {
   // (the fields "Timer" and "Timer2"), the routine counting them down and
   // their countdown text.
   struct Phase {
-    explicit Phase(float length) : length(length), left(length) {}
     void restart() { left = length; }
-    float length;
-    float left;
+    float length = 0;
+    float left = 0;
     RoutineId countdown = 0;  // 0 for none
     display_form::TimerText text;
   };
 
-  Phase active_{kActiveSeconds};
-  Phase cooldown_{kCooldownSeconds};
+  Phase active_;
+  Phase cooldown_;
+  const TapBonus* tapBonus_ = nullptr;
   bool _flag = false;  // the boost of this activation has been taken off
   // Whether Base and Seen describe a boost that is on tap power now.
   bool Boosted = false;

@@ -8,7 +8,6 @@
 #include "core/flow/panel_delays.h"
 #include "core/flow/transition.h"
 #include "core/mining/game_texts.h"
-#include "core/mining/ore_rules.h"
 #include "core/mining/stone.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
@@ -40,12 +39,14 @@ const std::string& Game::text(Language::Table Language::*table, std::size_t inde
 
 void Game::onCreate() {
   if (hasKey(store(), keys::SliderRound())) SaverSlider = store().getInt(keys::SliderRound().encoded());
-  Health.setValue(100);
+  // The screen starts on a whole plain stone.
+  if (Ores) Health.setValue(static_cast<float>(Ores->ores[0].fullHp));
   restoreUncollected();
 }
 
 void Game::onFrame() {
-  if (!Resource || !Ellements || !Values) return;  // the scene wires all three
+  // The scene wires all three and the rule tables.
+  if (!Resource || !Ellements || !Values || !Ores || !Bands || !Miners || !Levels) return;
   FunctionUpdate();
   depthBands();
   barValues();
@@ -78,7 +79,7 @@ void Game::hitPointText() {
     if (!hasKey(store(), presenceKey(ore))) continue;
     std::string hitPoints(display_form::Integer(Resource->Hp).view());
     hitPoints += '/';
-    hitPoints += display_form::Integer(kOreRules[ore].fullHp).view();
+    hitPoints += display_form::Integer(Ores->ores[ore].fullHp).view();
     Bar.setText(hitPoints);
   }
 }

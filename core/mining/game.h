@@ -9,9 +9,8 @@
 
 #include "core/flow/inventory_anim.h"
 #include "core/flow/transition.h"
-#include "core/mining/depth_bands.h"
-#include "core/mining/level_table.h"
 #include "core/mining/stone.h"
+#include "core/rules/mining_rules.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/timer_auto.h"
@@ -23,6 +22,10 @@
 #include "platform/ui.h"
 
 namespace deepore {
+
+// The depth bar's markers: the deepest band keeps the one above's shown.
+inline constexpr int kBandMarkers = 7;
+
 
 class Game : public Component {
  public:
@@ -87,6 +90,12 @@ class Game : public Component {
   InventoryAnim* Anim = nullptr;
 
   Russian* Texts = nullptr;  // the current language
+
+  // The rule tables: stones, depth bands, auto-miners, levels.
+  const OreTable* Ores = nullptr;
+  const DepthBandTable* Bands = nullptr;
+  const AutoMinerTable* Miners = nullptr;
+  const LevelTable* Levels = nullptr;
 
   void onCreate() override;
   void onFrame() override;

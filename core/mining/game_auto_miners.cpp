@@ -10,7 +10,6 @@
 
 #include "core/flow/inventory_anim.h"
 #include "core/flow/panel_delays.h"
-#include "core/mining/auto_miners.h"
 #include "core/mining/game.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
@@ -51,7 +50,7 @@ void Game::autoMinerCycles() {
     double& owed = Times->owed(miner);
     // Time that passed before the miner was bought yields nothing.
     if (!owned[miner - 1]) owed = 0;
-    anyOwed = anyOwed || owed >= kCycleSeconds;
+    anyOwed = anyOwed || owed >= Miners->cycleSeconds;
   }
   if (!anyOwed && !openPanel_) return;
 
@@ -61,10 +60,10 @@ void Game::autoMinerCycles() {
     anyOwed = false;
     for (int miner = 1; miner <= kAutoMiners; ++miner) {
       double& owed = Times->owed(miner);
-      if (!owned[miner - 1] || owed < kCycleSeconds) continue;
+      if (!owned[miner - 1] || owed < Miners->cycleSeconds) continue;
       cycle(miner, owed, *draws, fed);
       ++cycles;
-      anyOwed = anyOwed || owed >= kCycleSeconds;
+      anyOwed = anyOwed || owed >= Miners->cycleSeconds;
     }
   }
   for (int ore = 0; ore < kOreCount; ++ore) {
@@ -77,20 +76,20 @@ void Game::autoMinerCycles() {
 }
 
 bool Game::autoMinersCatchingUp() {
-  if (!Times) return false;
+  if (!Times || !Miners) return false;
   for (int miner = 1; miner <= kAutoMiners; ++miner)
-    if (Times->owed(miner) >= kCycleSeconds && hasKey(store(), autoMinerKey(miner))) return true;
+    if (Times->owed(miner) >= Miners->cycleSeconds && hasKey(store(), autoMinerKey(miner))) return true;
   return false;
 }
 
 void Game::cycle(int miner, double& owed, Random& draws, std::array<bool, kOreCount>& fed) {
-  const AutoMiner& rules = autoMiners()[miner - 1];
+  const AutoMiner& rules = Miners->miners[miner - 1];
   const auto feed = [&](std::size_t ore) {
     Rewarded[ore] += rules.amount;
     fed[ore] = true;
-    owed -= kCycleSeconds;
+    owed -= Miners->cycleSeconds;
   };
-  if (miner == 1) {
+  if (rules.draw == 0) {
     feed(0);
     if (Rewarded[0] >= 1) openPanel_ = true;
     return;
@@ -98,7 +97,7 @@ void Game::cycle(int miner, double& owed, Random& draws, std::array<bool, kOreCo
   if (miner == 2) {
     Rand = draws.range(0, rules.draw);
     for (std::size_t ore = 0; ore < rules.bounds.size(); ++ore) {
-      if (feeds(rules, ore, Rand)) feed(ore);
+      if (rules.feeds(ore, Rand)) feed(ore);
       if (Rewarded[ore] >= 1) openPanel_ = true;
     }
     return;
@@ -106,7 +105,7 @@ void Game::cycle(int miner, double& owed, Random& draws, std::array<bool, kOreCo
   openPanel_ = true;
   Rand = draws.range(0, rules.draw);
   for (std::size_t ore = 0; ore < rules.bounds.size(); ++ore)
-    if (feeds(rules, ore, Rand)) feed(ore);
+    if (rules.feeds(ore, Rand)) feed(ore);
 }
 
 void Game::showCounter(int ore) {

@@ -2,7 +2,6 @@
 #include "core/mining/game.h"
 
 #include "core/economy/perk_factor.h"
-#include "core/mining/ore_rules.h"
 #include "core/mining/stone.h"
 #include "core/services/achievement_report.h"
 #include "core/state/keys.h"
@@ -16,13 +15,13 @@ namespace deepore {
 void Game::breakOre(int ore) {
   std::span<double> slots = Ellements->stock(ore);
   slots[0] += Resource->Reward;
-  Values->Xp += Values->BonusExp * kOreRules[ore].experience;
+  Values->Xp += Values->BonusExp * Ores->ores[ore].experience;
   if (const int achievement = achievementIndex(ore); achievement >= 0)
     countTowardAchievement(slots[2], 1, Achievements[achievement], gameService(), log());
-  Resource->Hp = kOreRules[ore].fullHp;
+  const int32_t fullHp = Ores->ores[ore].fullHp;
+  Resource->Hp = fullHp;
   // The plain stone's bar is never divided by the pick perk.
-  Health.setMax(ore == 0 ? 100.0f
-                         : static_cast<float>(kOreRules[ore].fullHp) / perkDivisor(Values->BonusPick));
+  Health.setMax(ore == 0 ? static_cast<float>(fullHp) : static_cast<float>(fullHp) / perkDivisor(Values->BonusPick));
   notices::post(store(), notices::broken(ore));
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "core/mining/spawn_bands.h"
 #include "core/mining/stone.h"
 #include "core/state/keys.h"
 #include "core/state/resource.h"
@@ -28,16 +27,16 @@ void RandomObject::onFrame() {
 
   // Each frame of a broken stone rolls afresh. A depth that is not a number
   // lies in no band; it draws as band 0, a plain stone.
-  if (!Resource || !Ellements || Resource->Hp >= 1) return;
+  if (!Resource || !Ellements || !Bands || Resource->Hp >= 1) return;
   const double depth = Ellements->Metr;
-  const std::optional<int> band = std::isnan(depth) ? 0 : wholeMetreBandOf(depth);
+  const std::optional<int> band = std::isnan(depth) ? 0 : Bands->wholeMetreBandOf(depth);
   if (!band) return;
-  const SpawnOdds& odds = spawnOdds()[*band];
-  if (odds.roll == 0) {
+  const int32_t roll = Bands->bands[*band].spawnRoll;
+  if (roll == 0) {
     spawn(0);
   } else {
-    Rnd = random().range(0, odds.roll);
-    spawn(oreForRoll(odds, Rnd));
+    Rnd = random().range(0, roll);
+    spawn(Bands->oreForRoll(*band, Rnd));
   }
 }
 

@@ -39,6 +39,7 @@ class RandomObject : public Component {
   std::array<Label, kStoneNameLabels> StonesNamed;
   std::array<Widget, kOreCount> Named;
   Russian* Texts = nullptr;  // the current language
+  const DepthBandTable* Bands = nullptr;  // each band's odds
 
   void onBegin() override;
   void onFrame() override;

@@ -1,12 +1,12 @@
 #include "core/mining/stone.h"
 
-#include "core/mining/ore_rules.h"
 #include "core/state/keys.h"
 #include "platform/store.h"
 
 namespace deepore {
 
 void Stone::onFrame() {
+  if (!Ores) return;
   for (int ore = 0; ore < kOreCount; ++ore) HpHelper(ore);
 }
 
@@ -15,7 +15,7 @@ void Stone::onFrame() {
 // through the lighter stages within the frame and leaves the deepest shown.
 void Stone::HpHelper(int ore) {
   if (!hasKey(store(), presenceKey(ore))) return;
-  const std::array<int32_t, 4>& from = kOreRules[ore].crackFrom;
+  const std::array<int32_t, 4>& from = Ores->ores[ore].crackFrom;
   std::array<Widget, 4>& stages = Obj[ore].Stones;
   if (Hp <= from[0]) stages[0].setActive(true);
   for (std::size_t stage = 1; stage < 4; ++stage) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/rules/mining_rules.h"
 #include "core/state/ores.h"
 #include "platform/component.h"
 #include "platform/ui.h"
@@ -23,9 +24,10 @@ struct Objects {
 
 class Stone : public Component {
  public:
-  int32_t Hp = 100;  // never stored: every start of the screen begins with 100
-  double Reward = 1;  // ore credited per broken stone
+  int32_t Hp = 0;  // never stored: every start of the screen begins with the plain stone whole
+  double Reward = 0;  // ore credited per broken stone
   std::array<Objects, kOreCount> Obj;
+  const OreTable* Ores = nullptr;  // the crack stages of each ore
 
   void onFrame() override;
 

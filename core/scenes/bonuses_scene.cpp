@@ -17,6 +17,9 @@ void addBonuses(SceneBuilder& scene, MiningScene& mining) {
   money.Data = &mining.values;
   smelter.Data = &mining.smelt;
   tap.Ellements = &mining.resource;
+  money.Rules = &mining.rules.bonuses.moneyBonus;
+  smelter.Rules = &mining.rules.bonuses.smelterBonus;
+  tap.Rules = &mining.rules.bonuses.tapBonus;
 
   scene.control("MoneyBonusButton", {{"AdsPurchase", "OnBonus", {}}});
   scene.control("MeltBonusButton", {{"BonusMelt", "OnBonus", {}}});

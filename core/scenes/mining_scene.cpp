@@ -21,7 +21,7 @@ void readServiceIds(SceneBuilder& scene, Game& game) {
 // in onBegin, before anything reads them; the stone's frame step runs before
 // the spawner's, so a broken stone's stages are hidden before its presence
 // key is replaced.
-void miningScene(SceneBuilder& scene) {
+void miningScene(SceneBuilder& scene, const GameRules& rules) {
   auto& resource = scene.add<Resource>("Resource");
   auto& values = scene.add<ResourceValue>("ResourceValue");
   auto& smelt = scene.add<SampleData>("SampleData");
@@ -35,7 +35,8 @@ void miningScene(SceneBuilder& scene) {
   auto& spawner = scene.add<RandomObject>("RandomObject");
   Russian* texts = scene.processWide<Russian>("Russian");
 
-  readSetting(scene, {"mining", "stoneReward"}, stone.Reward);
+  stone.Reward = rules.ores.stoneReward;
+  stone.Hp = rules.ores.ores[0].fullHp;
   readSetting(scene, {"mining", "autoMinerCyclesPerFrame"}, game.CyclesPerFrame);
   const reflect::Json* markers = scene.setting({"mining", "presenceMarkers"});
   if (markers && markers->is_array() && markers->size() == kOreCount &&
@@ -53,6 +54,12 @@ void miningScene(SceneBuilder& scene) {
   game.Times = &timerAuto;
   game.Anim = &rewardAnimation;
   game.Texts = texts;
+  game.Ores = &rules.ores;
+  game.Bands = &rules.depthBands;
+  game.Miners = &rules.autoMiners;
+  game.Levels = &rules.levels;
+  stone.Ores = &rules.ores;
+  spawner.Bands = &rules.depthBands;
   spawner.Resource = &stone;
   spawner.Ellements = &resource;
   spawner.Texts = texts;
@@ -76,9 +83,9 @@ void miningScene(SceneBuilder& scene) {
   scene.control("RewardCloseButton", {{"Game", "ExitReward", {}}});
 
   // The starting look: panels, badges, markers and ranks hidden; a whole
-  // plain stone on screen; the health bar spans the first stone's 100 points.
-  scene.afterBinding([&game, &stone, &spawner] {
-    game.Health.setRange(0, 100);
+  // plain stone on screen; the health bar spans the first stone's points.
+  scene.afterBinding([&game, &stone, &spawner, &rules] {
+    game.Health.setRange(0, static_cast<float>(rules.ores.ores[0].fullHp));
     hide({&game.SettingsPanel, &game.MaskSetting, &game.Notification, &game.RanksUpPanel, &game.PerkPanel,
           &game.RewardPanel, &game.RewardMask});
     hideAll(game.NotificationOre);
@@ -94,7 +101,7 @@ void miningScene(SceneBuilder& scene) {
     }
   });
 
-  MiningScene mining{resource, values, smelt, timerAuto, timerMelt, transition, stone, game, spawner, texts};
+  MiningScene mining{resource, values, smelt, timerAuto, timerMelt, transition, stone, game, spawner, texts, rules};
   addShops(scene, mining);
   addFlow(scene, mining);
   addBonuses(scene, mining);

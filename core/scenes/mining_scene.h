@@ -7,6 +7,7 @@
 #include "core/mining/game.h"
 #include "core/mining/random_object.h"
 #include "core/mining/stone.h"
+#include "core/rules/game_rules.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
 #include "core/state/sample_data.h"
@@ -29,9 +30,10 @@ struct MiningScene {
   Game& game;
   RandomObject& spawner;
   Russian* texts;  // the current language (process-wide)
+  const GameRules& rules;
 };
 
-void miningScene(SceneBuilder& scene);
+void miningScene(SceneBuilder& scene, const GameRules& rules);
 
 // The subsystems, in the order their components join the scene.
 void addShops(SceneBuilder& scene, MiningScene& mining);  // pick shop, auto-miner panel

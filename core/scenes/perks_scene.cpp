@@ -18,8 +18,10 @@ void addPerks(SceneBuilder& scene, MiningScene& mining) {
   perks.Anim = &panelAnimation;
   perks.Texts = mining.texts;
   perks.Screen = &mining.game;
+  perks.Rules = &mining.rules.perks;
   usingPerk.Ellements = &mining.resource;
   usingPerk.Values = &mining.values;
+  usingPerk.useRules(mining.rules.perks.pickBoost, mining.rules.bonuses.tapBonus);
 
   // Opening and closing the panel set its open flag too; a purchase closes it.
   scene.alsoRun("PerkOpenButton", {"PerkPanelAnimation", "MethodOn", {}});

@@ -18,13 +18,13 @@ void processWide(SceneBuilder& scene) {
 
 }  // namespace
 
-SceneCatalog gameScenes() {
+SceneCatalog gameScenes(std::shared_ptr<const GameRules> rules) {
   SceneCatalog catalog;
   catalog.processWide = processWide;
   catalog.scenes["first"] = firstScene;
   catalog.scenes["start"] = startScene;
   catalog.scenes["loading"] = loadingScene;
-  catalog.scenes["mining"] = miningScene;
+  catalog.scenes["mining"] = [rules = std::move(rules)](SceneBuilder& scene) { miningScene(scene, *rules); };
   return catalog;
 }
 

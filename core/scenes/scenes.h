@@ -2,12 +2,16 @@
 // are wired.
 #pragma once
 
+#include <memory>
+
+#include "core/rules/game_rules.h"
 #include "platform/scene.h"
 
 namespace deepore {
 
 // "first" (language choice), "start" (tutorial question, sign-in), "loading"
 // and "mining" (the play screen); core/flow/scene_list.h gives their indices.
-SceneCatalog gameScenes();
+// The scenes keep the rules for as long as the catalog lives.
+SceneCatalog gameScenes(std::shared_ptr<const GameRules> rules);
 
 }  // namespace deepore

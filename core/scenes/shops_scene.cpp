@@ -9,19 +9,7 @@
 namespace deepore {
 namespace {
 
-// The first price of each pick, in smelted units of its ore; it doubles with
-// every purchase. A fresh game starts from these; a stored game restores its own.
-void readStartingPrices(SceneBuilder& scene, Resource& resource) {
-  const reflect::Json* prices = scene.setting({"shop", "startingPrices"});
-  if (prices && prices->is_array() && prices->size() == kShopItems &&
-      std::all_of(prices->begin(), prices->end(),
-                  [](const auto& p) { return p.is_number_integer() && p.template get<int64_t>() > 0 &&
-                                             p.template get<int64_t>() <= INT32_MAX; })) {
-    for (int pick = 0; pick < kShopItems; ++pick) resource.Costs[pick] = (*prices)[pick].get<int32_t>();
-  } else if (prices) {
-    scene.warn("setting shop.startingPrices is not 22 positive whole numbers; the prices stay 0");
-  }
-}
+static_assert(kShopItems == kOreCount, "one pick per ore, each with its starting price");
 
 }  // namespace
 
@@ -29,7 +17,8 @@ void addShops(SceneBuilder& scene, MiningScene& mining) {
   auto& shopSounds = scene.add<ShopSounds>("ShopSounds");
   auto& shop = scene.add<ShopHelper>("ShopHelper");
   auto& autoMiners = scene.add<AutoCaveng>("AutoCaveng");
-  readStartingPrices(scene, mining.resource);
+  // A fresh game starts from these prices; a stored game restores its own.
+  mining.resource.Costs = mining.rules.shop.startingPrices;
 
   shop.Ellements = &mining.resource;
   shop.Sound = &shopSounds;
@@ -37,6 +26,8 @@ void addShops(SceneBuilder& scene, MiningScene& mining) {
   autoMiners.Data = &mining.values;
   autoMiners.Ellements = &mining.resource;
   autoMiners.Texts = mining.texts;
+  autoMiners.Bands = &mining.rules.depthBands;
+  autoMiners.Miners = &mining.rules.autoMiners;
 
   for (int32_t pick = 0; pick < kShopItems; ++pick)
     scene.control("ShopBuyButton" + std::to_string(pick), {{"ShopHelper", "Buy", pick}});

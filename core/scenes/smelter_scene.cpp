@@ -70,6 +70,7 @@ void addSmelter(SceneBuilder& scene, MiningScene& mining) {
   melt.DataSample = &mining.smelt;
   melt.Sound = &sounds;
   melt.Values = &mining.values;
+  melt.Rules = &mining.rules.smelter;
   melt.Texts = mining.texts;
   training.Texts = mining.texts;
   bindControls(scene);

@@ -48,7 +48,7 @@ void MeltDown::completeSmelt() {
 // the running smelt was paid for, and nothing smelted. With no smelt running
 // there is nothing to give back.
 void MeltDown::ClearProgress() {
-  if (!Ellemets || !DataSample) return;
+  if (!Ellemets || !DataSample || !Rules) return;
   SampleData& run = *DataSample;
   const int32_t count = hasKey(store(), keys::StartMelt()) ? runningCount() : 0;
   run.Seconds = 0;
@@ -59,7 +59,7 @@ void MeltDown::ClearProgress() {
   stopCountdown();
   if (Sound) Sound->StopMelt();
   setCount(1);
-  if (run.Ore >= 1 && run.Ore <= kOreCount) Ellemets->stock(run.Ore - 1)[0] += static_cast<double>(count) * melt_rules::kBatchCost;
+  if (run.Ore >= 1 && run.Ore <= kOreCount) Ellemets->stock(run.Ore - 1)[0] += static_cast<double>(count) * Rules->batchCost;
   run.RunCount = 0;
   store().deleteKey(keys::StartMelt().encoded());
   store().deleteKey(keys::ChoicedOre().encoded());

@@ -191,7 +191,7 @@ void MeltDown::ChoiceImage() {
 void MeltDown::GoMeltChoice() { invokeLater("AnimChoice", panel_delay::kSmelterPanel); }
 
 void MeltDown::AnimChoice() {
-  const std::optional<int32_t> level = Ellemets ? melt_rules::levelRow(Ellemets->LvMelt) : std::nullopt;
+  const std::optional<int32_t> level = Ellemets && Rules ? Rules->levelRow(Ellemets->LvMelt) : std::nullopt;
   SettingMelteng(level.value_or(0), text::kLevel + level.value_or(0));
 }
 
@@ -202,7 +202,7 @@ void MeltDown::SettingMelteng(int LvL, int Mas) {
   ChoicePanel.setActive(false);
   CountMelteng.setText(meltText(text::kCountMelteng));
   NamedButtonMelteng.setText(meltText(text::kNamedButtonMelteng));
-  if (LvL >= melt_rules::kFirstLevel) NamedMelteng.setText(meltText(Mas));
+  if (LvL >= SmelterTable::kFirstLevel) NamedMelteng.setText(meltText(Mas));
 }
 
 void MeltDown::BakcMeltChoice() {

@@ -18,6 +18,7 @@
 
 #include "core/flow/sounds_controler.h"
 #include "core/flow/transition.h"
+#include "core/rules/smelter_rules.h"
 #include "core/state/ores.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
@@ -88,6 +89,7 @@ class MeltDown : public Component {
   SampleData* DataSample = nullptr;        // the running smelt
   SoundsControler* Sound = nullptr;
   ResourceValue* Values = nullptr;         // BonusForge, the speed factor
+  const SmelterTable* Rules = nullptr;     // costs, times, levels
 
   // Raw units and base seconds of the next smelt: 30 x the count and
   // 60 + (count - 1) x 60 / BonusForge. Not stored.

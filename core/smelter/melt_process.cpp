@@ -16,18 +16,18 @@ namespace deepore {
 // The batch count.
 
 void MeltDown::setCount(int32_t count) {
-  if (!Ellemets) return;
+  if (!Ellemets || !Rules) return;
   Ellemets->CountMelt = count;
-  CostsMelt = melt_rules::meltCost(count);
-  TimerChoice = melt_rules::meltBaseSeconds(count, Values ? Values->BonusForge : 1.0);
+  CostsMelt = Rules->meltCost(count);
+  TimerChoice = Rules->meltBaseSeconds(count, Values ? Values->BonusForge : 1.0);
 }
 
 // One press adds at most one batch, up to the level's cap; a level with no
 // row leaves the count as it is.
 void MeltDown::PlusCount() {
-  if (!Ellemets) return;
-  if (const std::optional<int32_t> level = melt_rules::levelRow(Ellemets->LvMelt))
-    SettingCount(melt_rules::batchCap(*level));
+  if (!Ellemets || !Rules) return;
+  if (const std::optional<int32_t> level = Rules->levelRow(Ellemets->LvMelt))
+    SettingCount(Rules->batchCap(*level));
 }
 
 void MeltDown::SettingCount(int32_t cap) {

@@ -16,7 +16,7 @@ namespace text = melt_rules::text;
 }  // namespace
 
 void MeltDown::UpgradeOn() {
-  const std::optional<int32_t> level = Ellemets ? melt_rules::levelRow(Ellemets->LvMelt) : std::nullopt;
+  const std::optional<int32_t> level = Ellemets && Rules ? Rules->levelRow(Ellemets->LvMelt) : std::nullopt;
   const int L = level.value_or(0);
   SettingUpgrade(L, text::kLevel + L, L - 1, text::kGradeUp + L);
 }
@@ -28,11 +28,11 @@ void MeltDown::SettingUpgrade(int Lv, int Mas, int Img, int Named) {
   MaskMelteng.setActive(true);
   UpgradeSale.setText(meltText(text::kUpgradeSale));
   NamedButton.setText(meltText(text::kNamedButton));
-  if (Lv < melt_rules::kFirstLevel) return;
+  if (Lv < SmelterTable::kFirstLevel || !Rules) return;
   NamedStone.setText(meltText(Mas));
   NamedGradeUp.setText(meltText(Named));
   OffImgUpgrade();
-  const bool last = Lv == melt_rules::kLastLevel;
+  const bool last = Lv == Rules->lastLevel();
   LevelComplete.setActive(last);
   if (!last) ImgSaleOre[static_cast<std::size_t>(Img)].setActive(true);  // the last level has no price
 }
@@ -44,10 +44,10 @@ void MeltDown::OffImgUpgrade() {
 // The panel's texts still show the level it was opened at; a second press
 // pays for the next level with that level's ore.
 void MeltDown::BuyUpgrade() {
-  if (!Ellemets) return;
-  const std::optional<int32_t> level = melt_rules::levelRow(Ellemets->LvMelt);
+  if (!Ellemets || !Rules) return;
+  const std::optional<int32_t> level = Rules->levelRow(Ellemets->LvMelt);
   if (!level) return;
-  if (*level == melt_rules::kLastLevel) {
+  if (*level == Rules->lastLevel()) {
     LevelComplete.setActive(true);  // nothing left to buy, and nothing is taken
     return;
   }
@@ -56,10 +56,10 @@ void MeltDown::BuyUpgrade() {
 
 void MeltDown::UpgradeComplete(std::span<double> Ell, int Mas, int Lv) {
   double& stock = Ell[static_cast<std::size_t>(Mas)];
-  if (Lv == Ellemets->LvMelt && stock >= melt_rules::kUpgradePrice) {
+  if (Lv == Ellemets->LvMelt && stock >= Rules->upgradePrice) {
     BuyComplete.setActive(true);
     BuyText.setText(meltText(text::kBuyText));
-    stock -= melt_rules::kUpgradePrice;
+    stock -= Rules->upgradePrice;
     Ellemets->LvMelt += 1;
     return;
   }

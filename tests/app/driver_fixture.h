@@ -8,21 +8,39 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/session.h"
+#include "engine/folder_files.h"
 
 namespace deepore::drive::testing {
 
 using Json = nlohmann::ordered_json;
 
-// Options with the shipped data (settings, language files).
+// Options with the shipped data (settings, rule tables, language files).
 inline Options withShippedData() {
   Options options;
   options.dataDir = DEEPORE_TEST_DATA;
   return options;
 }
 
+// The shipped rule tables and no other file: a game without settings or
+// language files, which the game can still play.
+class ShippedRulesOnly final : public Files {
+ public:
+  std::optional<std::string> read(std::string_view path) const override {
+    if (path.rfind("rules/", 0) != 0) return std::nullopt;
+    return FolderFiles(DEEPORE_TEST_DATA).read(path);
+  }
+};
+
+inline Options withShippedRulesOnly() {
+  static const ShippedRulesOnly files;
+  Options options;
+  options.files = &files;
+  return options;
+}
+
 struct Driver {
   Session session;
-  explicit Driver(Options options = {}) : session(std::move(options)) {}
+  explicit Driver(Options options = withShippedRulesOnly()) : session(std::move(options)) {}
 
   Json run(const std::string& line) {
     const std::string answer = session.run(line);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/session.h"
+#include "driver_fixture.h"
 #include "engine/engine.h"
 #include "engine/memory_store.h"
 
@@ -43,7 +44,7 @@ TEST(PageSession, FramesAndTapsOfThePageAreTheGameTheCommandsSee) {
 
 TEST(PageSession, AStoreMadeByThePageIsTheStoreOfTheGame) {
   MemoryStore* made = nullptr;
-  Options options;
+  Options options = testing::withShippedRulesOnly();
   options.makeStore = [&made](Log&) {
     auto store = std::make_unique<MemoryStore>();
     made = store.get();

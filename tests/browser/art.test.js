@@ -10,18 +10,17 @@ const { test, expect } = require('./fixtures');
 
 const ROOT = path.join(__dirname, '..', '..');
 
-// The numbers of a brace list in one of the game's headers, found by `pattern`.
-function numbersIn(file, pattern) {
-  const match = pattern.exec(fs.readFileSync(path.join(ROOT, file), 'utf8'));
-  if (!match) throw new Error(file + ' no longer holds ' + pattern);
-  return match[1].split(',').map(Number).filter(Number.isFinite);
+// One of the game's shipped rule tables (data/rules/).
+function ruleTable(name) {
+  return JSON.parse(fs.readFileSync(path.join(ROOT, 'data', 'rules', name), 'utf8'));
 }
 
 // The deepest band's rolls: roll upTo[i] gives ore i (oreForRoll).
-const DEEPEST = 1000000;
-const ROLL_FOR_ORE = numbersIn('core/mining/spawn_bands.h', /The deepest band[^\n]*\s*\{10000,\s*\{([^}]*)\}/);
+const DEEPEST_BAND = ruleTable('depth_bands.json').bands.at(-1);
+const DEEPEST = DEEPEST_BAND.firstMetre;
+const ROLL_FOR_ORE = DEEPEST_BAND.spawnUpTo;
 // Where each of the 93 levels starts in experience.
-const LEVEL_START = numbersIn('core/mining/level_table.h', /kLevelStart = \{([^}]*)\}/);
+const LEVEL_START = ruleTable('levels.json').levels.map((level) => level.start);
 
 // Several driver lines with no page frame between them; the values.
 async function driveAtOnce(page, lines) {

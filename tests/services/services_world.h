@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/scenes/scenes.h"
+#include "shipped_rules.h"
 #include "core/scenes/services_scene.h"
 #include "core/services/ads_orbex.h"
 #include "core/services/google_services.h"
@@ -37,7 +38,7 @@ struct ServicesWorld {
   std::unique_ptr<Engine> engine;
 
   static SceneCatalog scenes() {
-    SceneCatalog catalog = gameScenes();
+    SceneCatalog catalog = gameScenes(shippedRules());
     catalog.scenes["signin"] = [](SceneBuilder& scene) { addGoogleServices(scene); };
     return catalog;
   }

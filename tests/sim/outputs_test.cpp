@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "app/sim/sim_command.h"
 #include "app/sim/spread.h"
 #include "app/sim/svg_plot.h"
+#include "core/rules/game_rules.h"
 
 namespace deepore::sim {
 namespace {
@@ -280,6 +282,21 @@ TEST(SimSeeds, TheOutputsAreTheSameWhateverTheNumberOfJobs) {
     EXPECT_NE(csv.find(row), std::string::npos) << row;
 }
 
+// The runs of `args` played again into `other` on a copy of the shipped data
+// (in `data`) that `edit` changed, compared with `run` into `diff`: the
+// comparison's text.
+std::string comparedOnChangedData(const std::vector<std::string>& args, const fs::path& run, const fs::path& data,
+                                  const fs::path& other, const fs::path& diff,
+                                  const std::function<void(const fs::path&)>& edit) {
+  fs::copy(DEEPORE_TEST_DATA, data, fs::copy_options::recursive);
+  edit(data);
+  std::vector<std::string> b = args;
+  b.insert(b.end(), {"--out", other.string(), "--data", data.string()});
+  EXPECT_EQ(sim(b), 0);
+  EXPECT_EQ(runCompare({run.string(), other.string(), "--out", diff.string()}), 0);
+  return readAll(diff / "compare.md");
+}
+
 TEST(SimCompare, ARunComparedWithItselfShowsNoDifferenceAndOtherDataFilesAreNamed) {
   const fs::path run = freshFolder("run"), same = freshFolder("same"), data = freshFolder("data"),
                  other = freshFolder("other"), diff = freshFolder("diff");
@@ -298,19 +315,40 @@ TEST(SimCompare, ARunComparedWithItselfShowsNoDifferenceAndOtherDataFilesAreName
 
   // The same game on a copy of the data whose settings file gained a blank
   // line: the same samples, but the files differ, and compare says which.
-  fs::copy(DEEPORE_TEST_DATA, data, fs::copy_options::recursive);
-  std::ofstream(data / "settings.json", std::ios::app) << "\n";
-  std::vector<std::string> b = args;
-  b.insert(b.end(), {"--out", other.string(), "--data", data.string()});
-  ASSERT_EQ(sim(b), 0);
-  ASSERT_EQ(runCompare({run.string(), other.string(), "--out", diff.string()}), 0);
-  const std::string changed = readAll(diff / "compare.md");
+  const std::string changed = comparedOnChangedData(args, run, data, other, diff, [](const fs::path& copy) {
+    std::ofstream(copy / "settings.json", std::ios::app) << "\n";
+  });
   EXPECT_EQ(changed.find("No difference"), std::string::npos) << changed;
   EXPECT_NE(changed.find("- settings.json: differs"), std::string::npos) << changed;
   EXPECT_EQ(readAll(run / "sim.csv"), readAll(other / "sim.csv"));
 
   EXPECT_EQ(runCompare({run.string(), "--out", diff.string()}), 2) << "two folders are needed";
   EXPECT_EQ(runCompare({run.string(), (run / "missing").string(), "--out", diff.string()}), 1);
+}
+
+// Every rule table the game read is in the report's header, so a copy of the
+// data with one table changed compares as differing in that table alone.
+TEST(SimCompare, TheRuleTablesReadAreHashedAndAChangedOneIsNamed) {
+  const fs::path run = freshFolder("rules_run"), data = freshFolder("rules_data"), other = freshFolder("rules_other"),
+                 diff = freshFolder("rules_diff");
+  const std::vector<std::string> args = {"--hours", "0.05", "--policy", "active", "--seeds", "1", "--away", "0"};
+  std::vector<std::string> a = args;
+  a.insert(a.end(), {"--out", run.string()});
+  ASSERT_EQ(sim(a), 0);
+  const std::string report = readAll(run / "report.md");
+  for (const std::string& file : ruleFiles())
+    EXPECT_NE(report.find("- read: `" + file + "` fnv1a64 "), std::string::npos) << file;
+
+  const std::string changed = comparedOnChangedData(args, run, data, other, diff, [](const fs::path& copy) {
+    const fs::path miners = copy / "rules" / "auto_miners.json";
+    std::string table = readAll(miners);
+    const std::string price = "{\"price\": 2500,";
+    ASSERT_NE(table.find(price), std::string::npos);
+    table.replace(table.find(price), price.size(), "{\"price\": 2600,");
+    std::ofstream(miners, std::ios::trunc) << table;
+  });
+  EXPECT_NE(changed.find("- rules/auto_miners.json: differs"), std::string::npos) << changed;
+  EXPECT_EQ(std::regex_search(changed, std::regex("- (?!rules/auto_miners.json)[^ \n]+: differs")), false) << changed;
 }
 
 }  // namespace

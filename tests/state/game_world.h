@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/scenes/scenes.h"
+#include "shipped_rules.h"
 #include "core/state/b64x.h"
 #include "core/state/base64.h"
 #include "core/state/resource.h"
@@ -46,7 +47,7 @@ struct GameWorld {
   // count of a smelt's frames TimerMelt keeps), for tests of what they store
   // apart from the rules of any screen.
   static SceneCatalog scenes() {
-    SceneCatalog catalog = gameScenes();
+    SceneCatalog catalog = gameScenes(shippedRules());
     catalog.scenes["records"] = [](SceneBuilder& scene) {
       scene.add<Resource>("Resource");
       scene.add<ResourceValue>("ResourceValue");

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/scenes/scenes.h"
+#include "shipped_rules.h"
 #include "core/state/base64.h"
 #include "core/state/keys.h"
 #include "core/text/language.h"
@@ -137,7 +138,7 @@ struct TextWorld {
     services.gameService = &gameService;
     services.deviceLanguage = std::move(device);
     services.environment = environment;
-    engine = std::make_unique<Engine>(gameScenes(), services, settings);
+    engine = std::make_unique<Engine>(gameScenes(shippedRules()), services, settings);
     ASSERT_TRUE(engine->load(scene));
   }
   // The next scene in the same process.
