@@ -1,9 +1,9 @@
 // The game's shipped files (the settings, the rule tables, the language
 // files), fetched from the site's data/ folder and handed to the module: the
 // settings and the rule tables before the start, since the game reads them
-// there, and each other file when the game asks for it. A file that cannot be fetched (offline and not cached, an
-// HTTP error, no answer in time) is handed over as missing: the game keeps
-// what it has and logs why.
+// there, and each other file when the game asks for it. A file that cannot
+// be fetched (offline and not cached, an HTTP error, no answer in time) is
+// handed over as missing: the game keeps what it has and logs why.
 'use strict';
 
 (function (page) {
