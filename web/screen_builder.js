@@ -85,10 +85,11 @@
     if (node.tap) {
       element.tabIndex = 0;
       element.setAttribute('role', 'button');
-      // The tap is the pointer going down (web/page.js); a touch that ends
-      // there is nothing more, so the browser makes no mouse events and no
-      // click of it: a task a tap less. The target takes no scrolling
-      // (touch-action: none), so holding its touches back costs nothing.
+      // The tap is the pointer going down (web/page.js) and nothing else of
+      // a touch counts: cancelling the touch spares the browser the mouse
+      // events and the click it would make of it, a task every tap. The
+      // target takes no scrolling (touch-action: none), so holding its
+      // touches back costs nothing.
       element.addEventListener('touchstart', cancelTouch, { passive: false });
     }
     if (node.vars) {
