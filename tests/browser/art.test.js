@@ -228,6 +228,8 @@ const MOVES = [
       await expect.poll(() => page.evaluate(() => window.motions.filter((m) => m.name === 'hit').length)).toBe(1);
       await expect(game.ui('HitHelper.Animator')).not.toHaveClass(/\btrigger-hit\b/);
       await page.locator('[data-tap="Stone"]').tap();
+      // A busy machine may start it a frame or two later than the tap.
+      await expect.poll(() => page.evaluate(() => window.motions.filter((m) => m.name === 'hit').length)).toBeGreaterThanOrEqual(2);
     },
     expected: [['hit', 'RandomObject.Stone[0]'], ['hit', 'RandomObject.Stone[0]']],
   },
