@@ -15,6 +15,7 @@
 #include "core/economy/ads_purchase.h"
 #include "core/economy/bonuses.h"
 #include "core/economy/perk_controler.h"
+#include "core/economy/shop_helper.h"
 #include "core/economy/using_perk.h"
 #include "core/mining/away_report.h"
 #include "core/mining/game.h"
@@ -247,7 +248,7 @@ int Bot::smeltChoice(bool leavingSoon, int32_t& batches) {
     if (spare < smelter.batchCost) continue;
     const int32_t n = static_cast<int32_t>(
         std::min<double>(smelter.batchCap(*row), std::floor(spare / smelter.batchCost)));
-    const double perUnit = std::ldexp(1.0, ore) / std::max(1, r.Costs[ore]);
+    const double perUnit = pickPower(ore) / std::max(1, r.Costs[ore]);
     const double worth = leavingSoon ? perUnit * n : perUnit;
     if (worth > bestWorth) {
       best = ore;

@@ -9,6 +9,7 @@
 #include "app/sim/milestones.h"
 #include "app/sim/payback.h"
 #include "app/sim/spread.h"
+#include "core/economy/shop_helper.h"
 
 namespace deepore::sim {
 namespace {
@@ -135,7 +136,7 @@ void pickTables(std::ostream& out, const std::vector<PolicyRuns>& policies) {
       const Spread then = over(p, [pick](const RunResult& r) {
         return r.picks[pick].affordableHours < 0 ? -1 : r.picks[pick].pickPowerThen;
       });
-      const double adds = std::ldexp(1.0, pick);
+      const double adds = pickPower(pick);
       out << "| " << pick << " | " << kOres[pick].name << " | " << fixed(adds) << " | " << hoursCell(affordable)
           << " | " << numberCell(then) << " | "
           << (then.median > 0 ? fixed(100 * adds / then.median, "%.0f %%") : std::string("-")) << " | "

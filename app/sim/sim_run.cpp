@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/economy/shop_helper.h"
 #include "core/mining/game.h"
 #include "core/state/resource.h"
 #include "core/state/resource_value.h"
@@ -43,7 +44,7 @@ void reach(std::vector<Milestone>& milestones, double value, double hours) {
 
 double pickPowerOf(const Resource& r) {
   double power = 1;
-  for (int pick = 0; pick < kShopItems; ++pick) power += std::ldexp(static_cast<double>(r.BuyCount[pick]), pick);
+  for (int pick = 0; pick < kShopItems; ++pick) power += r.BuyCount[pick] * pickPower(pick);
   return power;
 }
 

@@ -2,7 +2,6 @@
 // the result panels.
 #include "core/economy/shop_helper.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/flow/panel_delays.h"
@@ -80,7 +79,7 @@ void ShopHelper::BuySettings(int Num, int Money, int Count, [[maybe_unused]] int
   }
   stock -= price;
   Ellements->BuyCount[Count] = saturatingAdd(Ellements->BuyCount[Count], 1);
-  Ellements->Power += std::ldexp(1.0, Num);
+  Ellements->Power += pickPower(Num);
   Ellements->Costs[Money] = doubled(Ellements->Costs[Money]);
   Ellements->PriceText[Ptext] = text_form::write(Ellements->Costs[Money]);
   if (Sound) Sound->Sounds.play();

@@ -7,6 +7,7 @@
 // look into them.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "core/economy/shop_sounds.h"
@@ -16,6 +17,9 @@
 #include "platform/ui.h"
 
 namespace deepore {
+
+// The tap power pick k (0 to 21) adds with each purchase: 2^k.
+inline double pickPower(int pick) { return std::ldexp(1.0, pick); }
 
 class ShopHelper : public Component {
  public:
